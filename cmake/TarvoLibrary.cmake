@@ -1,0 +1,45 @@
+# Every source file in a subsystem folder belongs to that folder's library;
+# a new file is part of the build as soon as it exists.
+function(tarvo_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(cpps)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder: plain tests in *_test.cpp,
+# window tests in *_gui_test.cpp (they get a QApplication).
+function(tarvo_tests name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gui_test.cpp)
+  list(REMOVE_ITEM plain ${gui})
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_helpers.cpp)
+  if(plain)
+    add_executable(${name}_tests ${plain} ${helpers})
+    target_link_libraries(${name}_tests PRIVATE ${ARG_LINKS} tarvo_test_support GTest::gtest GTest::gmock)
+    target_compile_definitions(${name}_tests PRIVATE TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
+    gtest_discover_tests(${name}_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
+  endif()
+  if(gui)
+    add_executable(${name}_gui_tests ${gui} ${helpers})
+    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_LINKS} tarvo_test_support_gui GTest::gtest GTest::gmock Qt6::Test)
+    target_compile_definitions(${name}_gui_tests PRIVATE TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples" TARVO_ARTIFACTS="${PROJECT_BINARY_DIR}/artifacts")
+    gtest_discover_tests(${name}_gui_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60
+      DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()
