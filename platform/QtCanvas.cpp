@@ -1,0 +1,411 @@
+#include "platform/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+QColor ToQColor(int32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+int32_t FromQColor(const QColor& colour)
+{
+    return RgbColour(colour.red(), colour.green(), colour.blue());
+}
+
+namespace {
+
+QString toQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A box given by two corners, normalised, right and bottom edges excluded.
+QRect boxOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int32_t l = std::min(x1, x2);
+    const int32_t r = std::max(x1, x2);
+    const int32_t t = std::min(y1, y2);
+    const int32_t b = std::max(y1, y2);
+    return QRect(l, t, r - l, b - t);
+}
+
+// Pixels of a thin line from a to b, leaving out b; dotted lines keep every
+// other pixel. Qt's own thin lines drop the end that sorts last, not the
+// last drawn, so they are plotted here.
+QPolygon thinLinePixels(TCanvasPoint a, TCanvasPoint b, bool dotted)
+{
+    QPolygon pixels;
+    int32_t x = a.x;
+    int32_t y = a.y;
+    const int32_t dx = std::abs(b.x - a.x);
+    const int32_t dy = -std::abs(b.y - a.y);
+    const int32_t sx = a.x < b.x ? 1 : -1;
+    const int32_t sy = a.y < b.y ? 1 : -1;
+    int32_t err = dx + dy;
+    for (int32_t i = 0; x != b.x || y != b.y; ++i) {
+        if (!dotted || i % 2 == 0)
+            pixels << QPoint(x, y);
+        const int32_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+TQtCanvas::TQtCanvas(QImage& image, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
+{
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    raster_ = true;
+    painter_.begin(&image);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+TQtCanvas::TQtCanvas(QPaintDevice& device, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
+{
+    painter_.begin(&device);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+TQtCanvas::~TQtCanvas()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void TQtCanvas::SetTextAntialiasing(bool on)
+{
+    textAntialias_ = on;
+}
+
+void TQtCanvas::SetFontName(const std::string& face)
+{
+    fontName_ = face;
+}
+
+void TQtCanvas::SetFontSize(int32_t points)
+{
+    fontSize_ = points;
+}
+
+void TQtCanvas::SetFontBold(bool bold)
+{
+    bold_ = bold;
+}
+
+QFont TQtCanvas::makeFont() const
+{
+    QFont font(toQString(fontName_));
+    // Pixel height as the original system derives it from points.
+    const int32_t pixels = static_cast<int32_t>((int64_t{std::max(fontSize_, 1)} * ppi_ + 36) / 72);
+    font.setPixelSize(std::max(pixels, 1));
+    font.setBold(bold_);
+    font.setStyleStrategy(textAntialias_ ? QFont::PreferDefault : QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+int32_t TQtCanvas::TextWidth(const std::string& text) const
+{
+    if (fontSize_ <= 0)
+        return 0;
+    return QFontMetrics(makeFont()).horizontalAdvance(toQString(text));
+}
+
+int32_t TQtCanvas::TextHeight(const std::string& text) const
+{
+    if (fontSize_ <= 0)
+        return 0;
+    return QFontMetrics(makeFont()).height();
+}
+
+void TQtCanvas::setupMode(TPenMode mode)
+{
+    if (!raster_) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    switch (mode) {
+    case TPenMode::Copy:
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    case TPenMode::NotCopy:
+        painter_.setCompositionMode(QPainter::RasterOp_NotSource);
+        break;
+    case TPenMode::NotXor:
+        painter_.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        break;
+    case TPenMode::Invert:
+        painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+        break;
+    }
+}
+
+void TQtCanvas::setupPen()
+{
+    QColor colour = ToQColor(penColour_);
+    if (!raster_) {
+        if (penMode_ == TPenMode::NotCopy)
+            colour = ToQColor(~penColour_ & 0xFFFFFF);
+        else if (penMode_ == TPenMode::NotXor || penMode_ == TPenMode::Invert)
+            colour = Qt::black;
+    }
+    QPen pen(colour);
+    if (penWidth_ <= 1) {
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+        // A cosmetic line with flat caps leaves out its last pixel.
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setWidth(penWidth_);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    if (penStyle_ == TPenStyle::Dot) {
+        pen.setStyle(Qt::CustomDashLine);
+        pen.setDashPattern({1.0, 1.0});
+    }
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    setupMode(penMode_);
+}
+
+void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
+{
+    if (a == b)
+        return;
+    if (penWidth_ <= 1) {
+        QPen pen = painter_.pen();
+        pen.setStyle(Qt::SolidLine);
+        painter_.setPen(pen);
+        painter_.drawPoints(thinLinePixels(a, b, penStyle_ == TPenStyle::Dot));
+    } else
+        painter_.drawLine(a.x, a.y, b.x, b.y);
+}
+
+void TQtCanvas::LineTo(int32_t x, int32_t y)
+{
+    setupPen();
+    drawSegment(pos_, {x, y});
+    pos_ = {x, y};
+}
+
+void TQtCanvas::Polyline(std::span<const TCanvasPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    // Segment by segment: each leaves out its last point, so every joint is
+    // drawn once and the final point not at all.
+    setupPen();
+    for (size_t i = 1; i < points.size(); ++i)
+        drawSegment(points[i - 1], points[i]);
+}
+
+void TQtCanvas::fillShape(const QPainterPath& shape)
+{
+    if (brushStyle_ == TBrushStyle::Clear)
+        return;
+    QColor colour = ToQColor(brushColour_);
+    if (!raster_ && penMode_ != TPenMode::Copy)
+        colour = penMode_ == TPenMode::NotCopy ? ToQColor(~brushColour_ & 0xFFFFFF) : QColor(Qt::black);
+    // The pen mode applies to fills as well.
+    if (brushStyle_ == TBrushStyle::Solid) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(colour);
+        setupMode(penMode_);
+        painter_.drawPath(shape);
+        return;
+    }
+    // Hatch lines 8 pixels apart, anchored to the canvas origin, drawn in the
+    // pen mode with the brush colour.
+    painter_.save();
+    QPen pen(colour);
+    pen.setWidth(0);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    setupMode(penMode_);
+    painter_.setClipPath(shape, Qt::IntersectClip);
+    const QRect r = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    const int32_t l = r.left();
+    const int32_t t = r.top();
+    const int32_t rt = r.right();
+    const int32_t b = r.bottom();
+    auto floor8 = [](int32_t v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); };
+    const bool horiz = brushStyle_ == TBrushStyle::Horizontal || brushStyle_ == TBrushStyle::Cross;
+    const bool vert = brushStyle_ == TBrushStyle::Vertical || brushStyle_ == TBrushStyle::Cross;
+    const bool fdiag = brushStyle_ == TBrushStyle::FDiagonal || brushStyle_ == TBrushStyle::DiagCross;
+    const bool bdiag = brushStyle_ == TBrushStyle::BDiagonal || brushStyle_ == TBrushStyle::DiagCross;
+    if (horiz)
+        for (int32_t k = floor8(t); k * 8 <= b; ++k)
+            painter_.drawLine(l, 8 * k, rt + 1, 8 * k);
+    if (vert)
+        for (int32_t k = floor8(l); k * 8 <= rt; ++k)
+            painter_.drawLine(8 * k, t, 8 * k, b + 1);
+    if (fdiag) // top left to bottom right: x - y = 8k
+        for (int32_t k = floor8(l - b - 1); k * 8 <= rt - t; ++k)
+            painter_.drawLine(8 * k + t, t, 8 * k + b + 1, b + 1);
+    if (bdiag) // bottom left to top right: x + y = 8k
+        for (int32_t k = floor8(l + t); k * 8 <= rt + b + 1; ++k)
+            painter_.drawLine(8 * k - t, t, 8 * k - b - 1, b + 1);
+    painter_.restore();
+}
+
+void TQtCanvas::Polygon(std::span<const TCanvasPoint> points)
+{
+    if (points.empty())
+        return;
+    QPolygon poly;
+    for (const auto& p : points)
+        poly << QPoint(p.x, p.y);
+    QPainterPath shape;
+    shape.addPolygon(poly);
+    shape.closeSubpath();
+    shape.setFillRule(Qt::OddEvenFill);
+    fillShape(shape);
+    setupPen();
+    if (penWidth_ <= 1) {
+        for (size_t i = 0; i < points.size(); ++i)
+            drawSegment(points[i], points[(i + 1) % points.size()]);
+    } else {
+        painter_.drawPolygon(poly);
+    }
+}
+
+void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const QRect box = boxOf(x1, y1, x2, y2);
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    // Fill strictly inside the outline, so an inverting pen and brush do not
+    // cancel each other on the border.
+    if (box.width() > 2 && box.height() > 2) {
+        QPainterPath inner;
+        inner.addRect(box.adjusted(1, 1, -1, -1));
+        fillShape(inner);
+    }
+    setupPen();
+    if (penWidth_ <= 1) {
+        const int32_t l = box.left();
+        const int32_t t = box.top();
+        const int32_t r = box.right();
+        const int32_t b = box.bottom();
+        if (l == r || t == b) {
+            const TCanvasPoint end = l == r ? TCanvasPoint{l, b + 1} : TCanvasPoint{r + 1, t};
+            painter_.drawPoints(thinLinePixels({l, t}, end, penStyle_ == TPenStyle::Dot));
+            return;
+        }
+        drawSegment({l, t}, {r, t});
+        drawSegment({r, t}, {r, b});
+        drawSegment({r, b}, {l, b});
+        drawSegment({l, b}, {l, t});
+    } else {
+        painter_.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    }
+}
+
+void TQtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const QRect box = boxOf(x1, y1, x2, y2);
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    QPainterPath shape;
+    shape.addRect(box);
+    fillShape(shape);
+}
+
+void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const QRect box = boxOf(x1, y1, x2, y2);
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    QPainterPath shape;
+    shape.addEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
+    fillShape(shape);
+    setupPen();
+    painter_.drawEllipse(QRect(box.x(), box.y(), box.width() - 1, box.height() - 1));
+}
+
+void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                    int32_t y4)
+{
+    const QRect box = boxOf(x1, y1, x2, y2);
+    if (box.width() <= 1 || box.height() <= 1)
+        return;
+    const QRectF r(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    const double cx = r.center().x();
+    const double cy = r.center().y();
+    const double rx = r.width() / 2;
+    const double ry = r.height() / 2;
+    // The ray through a point meets the ellipse at this parametric angle,
+    // counter-clockwise on the screen, in degrees.
+    auto angleOf = [&](int32_t px, int32_t py) {
+        return std::atan2(-(py - cy) / ry, (px - cx) / rx) * 180.0 / std::numbers::pi;
+    };
+    const double a0 = angleOf(x3, y3);
+    double span = angleOf(x4, y4) - a0;
+    while (span <= 0)
+        span += 360.0;
+    setupPen();
+    painter_.drawArc(r, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text)
+{
+    if (fontSize_ <= 0 || text.empty()) {
+        pos_ = {x, y};
+        return;
+    }
+    const QFont font = makeFont();
+    const QFontMetrics metrics(font);
+    const QString s = toQString(text);
+    const int32_t w = metrics.horizontalAdvance(s);
+    if (brushStyle_ == TBrushStyle::Solid) {
+        setupMode(TPenMode::Copy);
+        painter_.fillRect(QRect(x, y, w, metrics.height()), ToQColor(brushColour_));
+    }
+    setupMode(TPenMode::Copy);
+    painter_.setFont(font);
+    painter_.setPen(ToQColor(fontColour_));
+    painter_.drawText(x, y + metrics.ascent(), s);
+    pos_ = {x + w, y};
+}
+
+void TQtCanvas::SetPixel(int32_t x, int32_t y, int32_t colour)
+{
+    setupMode(TPenMode::Copy);
+    painter_.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
+}
+
+void TQtCanvas::Draw(int32_t x, int32_t y, const QImage& image)
+{
+    setupMode(TPenMode::Copy);
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(QPoint(x, y), image);
+    setupMode(TPenMode::Copy);
+}
+
+void TQtCanvas::StretchDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image)
+{
+    const QRect box = boxOf(x1, y1, x2, y2);
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(box, image);
+    setupMode(TPenMode::Copy);
+}
