@@ -1,11 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "mixfinder/MixFinderEntry.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Vorpex Search");
-    window.show();
-    return app.exec();
+    return MixFinderEntry(argc, argv);
 }

@@ -1,0 +1,43 @@
+#include "mixfinder/FinderConfig.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+std::optional<TFinderConfig> ReadFinderConfig(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.read(qint64(ConfigRecordCount) * ConfigRecordSize + 1);
+    if (data.size() != ConfigRecordCount * ConfigRecordSize)
+        return std::nullopt;
+    TFinderConfig records;
+    for (int i = 0; i < ConfigRecordCount; ++i) {
+        const char* rec = data.constData() + i * ConfigRecordSize;
+        const int len = static_cast<unsigned char>(rec[0]);
+        records[i].assign(rec + 1, len);
+    }
+    return records;
+}
+
+bool WriteFinderConfig(const std::string& path, const TFinderConfig& records)
+{
+    QByteArray data(ConfigRecordCount * ConfigRecordSize, '\0');
+    for (int i = 0; i < ConfigRecordCount; ++i) {
+        const std::size_t len = std::min<std::size_t>(records[i].size(), ConfigRecordSize - 1);
+        char* rec = data.data() + i * ConfigRecordSize;
+        rec[0] = static_cast<char>(static_cast<unsigned char>(len));
+        std::copy_n(records[i].data(), len, rec + 1);
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,59 @@
+#include "mixfinder/FinderDialogs.h"
+
+#include <QFont>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+TFinderDialogHook* Hook = nullptr;
+
+} // namespace
+
+void SetFinderDialogHook(TFinderDialogHook* hook)
+{
+    Hook = hook;
+}
+
+void ShowFinderMessage(QWidget* parent, const QString& text)
+{
+    if (Hook) {
+        Hook->Message(parent, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, FinderBoxTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool RunFinderPrintDialog(QWidget* parent, QPrinter& printer)
+{
+    if (Hook)
+        return Hook->Print(parent, printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunFinderFontDialog(QWidget* parent, QFont& font)
+{
+    if (Hook)
+        return Hook->Font(parent, font);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::DontUseNativeDialog);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

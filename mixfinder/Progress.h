@@ -1,0 +1,19 @@
+// The progress box of a running search: the counter and Stop.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class Tprogressbox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Tprogressbox(QWidget* parent = nullptr);
+
+    QLabel* Label2;
+    QPushButton* CancelBtn;
+
+    void CancelBtnClick();
+};

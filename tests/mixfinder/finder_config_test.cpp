@@ -1,0 +1,98 @@
+#include "mixfinder/AnsiText.h"
+#include "mixfinder/FinderConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string PathIn(const QTemporaryDir& dir, const char* name)
+{
+    return dir.filePath(name).toStdString();
+}
+
+QByteArray ReadAll(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes)
+{
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(FinderConfig, WritesNineteenLengthPrefixedRecordsAndReadsThemBack)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "vorpex.cfg");
+    TFinderConfig records;
+    for (int i = 0; i < ConfigRecordCount; ++i)
+        records[i] = "r" + std::to_string(i + 1);
+    records[16] = "off";
+    records[3] = std::string(255, 'x');
+    records[4] = "";
+    ASSERT_TRUE(WriteFinderConfig(path, records));
+
+    const QByteArray bytes = ReadAll(path);
+    ASSERT_EQ(bytes.size(), 19 * 256);
+    EXPECT_EQ(bytes[0], 2);
+    EXPECT_EQ(bytes.mid(1, 2), "r1");
+    EXPECT_EQ(bytes[3], 0); // the rest of a record is zero
+    EXPECT_EQ(static_cast<unsigned char>(bytes[3 * 256]), 255);
+    EXPECT_EQ(bytes[4 * 256], 0);
+    EXPECT_EQ(bytes.mid(16 * 256, 4), QByteArray("\x03off", 4));
+
+    const auto back = ReadFinderConfig(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, records);
+}
+
+TEST(FinderConfig, LongTextIsCutToOneRecord)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "vorpex.cfg");
+    TFinderConfig records;
+    records[0] = std::string(300, 'y');
+    records[1] = "next";
+    ASSERT_TRUE(WriteFinderConfig(path, records));
+    const auto back = ReadFinderConfig(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)[0], std::string(255, 'y'));
+    EXPECT_EQ((*back)[1], "next");
+}
+
+TEST(FinderConfig, MissingOrWrongSizeFileIsIgnoredWhole)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "vorpex.cfg");
+    EXPECT_FALSE(ReadFinderConfig(path));
+    for (int size : {0, 255, 18 * 256, 19 * 256 - 1, 19 * 256 + 1, 20 * 256}) {
+        WriteBytes(path, QByteArray(size, '\x05'));
+        EXPECT_FALSE(ReadFinderConfig(path)) << size;
+    }
+}
+
+TEST(FinderConfig, FailedWriteReportsFalse)
+{
+    QTemporaryDir dir;
+    // A folder in the file's place cannot be replaced.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("vorpex.cfg"));
+    EXPECT_FALSE(WriteFinderConfig(PathIn(dir, "vorpex.cfg"), TFinderConfig{}));
+}
+
+TEST(FinderConfig, AnsiTextRoundTripsWindows1252)
+{
+    const QString text = QString::fromUtf8("Ä€ ‰ ÿ x");
+    const std::string bytes = QStringToAnsi(text);
+    EXPECT_EQ(bytes, std::string("\xC4\x80 \x89 \xFF x"));
+    EXPECT_EQ(AnsiToQString(bytes), text);
+    EXPECT_EQ(QStringToAnsi(QString::fromUtf8("Ω")), "?");
+}
