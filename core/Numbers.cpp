@@ -1,0 +1,140 @@
+#include "core/Numbers.h"
+
+#include "core/DecimalText.h"
+#include "platform/Faults.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+std::string FormatFileReal(double x)
+{
+    CheckFinite(x);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    std::string out;
+    out.reserve(23);
+    out += x < 0.0 ? '-' : ' ';
+    out += text.substr(0, e);
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const std::string digits = std::to_string(std::abs(exponent));
+    out.append(4 - digits.size(), '0');
+    out += digits;
+    return out;
+}
+
+namespace {
+
+struct Prefix
+{
+    int shift; // the mantissa is multiplied by 10^shift
+    std::string suffix;
+};
+
+Prefix PrefixFor(int e)
+{
+    static const char* const kLetters[] = {"f", "p", "n", "u", "m", "", "k", "M", "G", "T"};
+    if (e < -15)
+        return {0, "E" + std::to_string(e)};
+    if (e > 14)
+        return {0, "E+" + std::to_string(e)};
+    if (e == -3)
+        return {0, "m"};
+    if (e == -2 || e == -1)
+        return {e, ""};
+    if (e < -3) {
+        const int group = (e + 15) / 3; // 0 for f .. 3 for u
+        return {(e + 15) % 3, kLetters[group]};
+    }
+    const int group = e / 3; // 0 for none .. 4 for T
+    return {e % 3, kLetters[5 + group]};
+}
+
+} // namespace
+
+std::string FormatEng(int decimals, double x)
+{
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x > 0 ? "INF" : "-INF";
+    if (decimals < 0)
+        decimals = 0;
+    const std::string real = FormatFileReal(x);
+    const bool negative = real[0] == '-';
+    const std::string digits = real.substr(1, 1) + real.substr(3, 14);
+    int e = std::atoi(real.c_str() + 19);
+    if (real[18] == '-')
+        e = -e;
+    if (digits.find_first_not_of('0') == std::string::npos)
+        e = 0;
+    const Prefix prefix = PrefixFor(e);
+    std::string text = FixedFromDigits(negative, digits, prefix.shift, decimals);
+    if (decimals != 0)
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text + prefix.suffix;
+}
+
+namespace {
+
+long double PrefixFactor(char letter)
+{
+    switch (letter) {
+    case 'f':
+        return 1e-15L;
+    case 'p':
+        return 1e-12L;
+    case 'n':
+        return 1e-9L;
+    case 'u':
+        return 1e-6L;
+    case 'm':
+        return 1e-3L;
+    case 'k':
+        return 1e3L;
+    case 'M':
+        return 1e6L;
+    case 'G':
+        return 1e9L;
+    case 'T':
+        return 1e12L;
+    default:
+        return 1.0L;
+    }
+}
+
+} // namespace
+
+double StrToEng(std::string_view text)
+{
+    std::string s(text);
+    s += '!';
+    std::size_t p = ScanDecimal(s);
+    const char letter = s[p];
+    if (p + 1 < s.size() && (s[p + 1] >= '0' && s[p + 1] <= '9')) {
+        s[p] = '.';
+        p = ScanDecimal(s);
+    }
+    bool ok = false;
+    const double number = ParseDecimal(std::string_view(s).substr(0, p), ok);
+    if (!ok)
+        return 0.0;
+    const double value = static_cast<double>(static_cast<long double>(number) * PrefixFactor(letter));
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double ReformatEngEdit(std::string& text, std::string_view unit)
+{
+    const double value = StrToEng(text);
+    text = FormatEng(6, value);
+    text += unit;
+    return value;
+}

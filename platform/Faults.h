@@ -1,0 +1,46 @@
+#pragma once
+// The two failures that end a command: a floating-point fault where the old
+// platform would have trapped, and a file error. Both are caught at the
+// event-handler boundary (GuardedHandler.h), which shows the error box.
+#include <stdexcept>
+#include <string>
+
+enum class FloatFaultKind
+{
+    DivideByZero,
+    Invalid,
+    Overflow
+};
+
+class FloatFault : public std::runtime_error
+{
+public:
+    explicit FloatFault(FloatFaultKind kind);
+    FloatFaultKind Kind() const { return kind_; }
+
+private:
+    FloatFaultKind kind_;
+};
+
+// Text of the standard error box for a floating-point fault.
+const char* FloatFaultText(FloatFaultKind kind);
+
+class IoError : public std::runtime_error
+{
+public:
+    // what() is the box text: the message followed by the quoted path.
+    IoError(const std::string& message, const std::string& path);
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Checked helpers for the places where a fault must end the command.
+double CheckedDiv(double a, double b);
+double CheckedSqrt(double x);
+double CheckedLn(double x);
+double CheckedLog10(double x);
+double CheckedExp(double x);
+// Passes a finite x through; infinity is an overflow, NaN an invalid operation.
+double CheckFinite(double x);

@@ -1,0 +1,35 @@
+#pragma once
+// The event-handler boundary: a fault or file error ends the command with the
+// standard error box, and no exception reaches the Qt event loop.
+#include "platform/Faults.h"
+#include "platform/MessageBox.h"
+
+#include <exception>
+#include <utility>
+
+// Shows the standard error box for the exception being handled.
+void ShowStandardErrorBox(const std::exception& e);
+
+// Runs one handler; returns false when it ended with an error box.
+template <class F> bool GuardedHandler(F&& handler)
+{
+    try {
+        std::forward<F>(handler)();
+        return true;
+    } catch (const FloatFault& e) {
+        ShowStandardErrorBox(e);
+    } catch (const IoError& e) {
+        ShowStandardErrorBox(e);
+    } catch (const std::exception& e) {
+        ShowStandardErrorBox(e);
+    }
+    return false;
+}
+
+// Wraps a handler for connect(): connect(button, &QPushButton::clicked, this, Guarded([this] { ... }));
+template <class F> auto Guarded(F handler)
+{
+    return [handler = std::move(handler)](auto&&... args) mutable {
+        GuardedHandler([&] { handler(std::forward<decltype(args)>(args)...); });
+    };
+}

@@ -1,0 +1,105 @@
+#include "platform/widgets/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QWidget* DialogParent()
+{
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    return parent;
+}
+
+QMessageBox::Icon IconFor(MsgSymbol symbol)
+{
+    switch (symbol) {
+    case MsgSymbol::Information:
+        return QMessageBox::Information;
+    case MsgSymbol::Warning:
+        return QMessageBox::Warning;
+    case MsgSymbol::Error:
+        return QMessageBox::Critical;
+    case MsgSymbol::Question:
+        return QMessageBox::Question;
+    case MsgSymbol::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString FromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+MsgResult ShowQtMessageBox(const std::string& text, MsgSymbol symbol, MsgButtons buttons)
+{
+    QMessageBox box(IconFor(symbol), QString::fromLatin1(kMessageBoxTitle), FromUtf8(text),
+                    QMessageBox::NoButton, DialogParent());
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    switch (clicked ? box.standardButton(clicked) : QMessageBox::NoButton) {
+    case QMessageBox::Ok:
+        return MsgResult::Ok;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return ClosedBoxAnswer(buttons);
+    }
+}
+
+std::optional<std::string> ShowQtFileDialog(FileDialogKind kind, const FileDialogRequest& request)
+{
+    QFileDialog dialog(DialogParent(), FromUtf8(request.title), FromUtf8(request.directory),
+                       FromUtf8(request.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (kind == FileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!request.defaultExt.empty())
+        dialog.setDefaultSuffix(FromUtf8(request.defaultExt));
+    if (!request.fileName.empty())
+        dialog.selectFile(FromUtf8(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst().toUtf8().toStdString();
+}
+
+void InstallQtDialogs()
+{
+    SetMessageBoxHandler(&ShowQtMessageBox);
+    SetFileDialogHandler(&ShowQtFileDialog);
+}
