@@ -1,8 +1,28 @@
 #include "simulation/SimOutputs.h"
 
+#include "core/Numbers.h"
+#include "core/Useful.h"
+#include "platform/Faults.h"
+
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+
+const double RadToDeg = 57.2957795;
+
+} // namespace
+
 void TDataTable::SetRowCount(int rows)
 {
     Rows.resize(rows < 0 ? 0 : static_cast<size_t>(rows));
+}
+
+void TDataTable::ClearData()
+{
+    for (size_t r = 1; r < Rows.size(); ++r)
+        for (auto& cell : Rows[r])
+            cell.clear();
 }
 
 void TDataTable::SetCell(int col, int row, const std::string& text)
@@ -10,4 +30,80 @@ void TDataTable::SetCell(int col, int row, const std::string& text)
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount)
         return;
     Rows[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
+}
+
+std::string TableFreqText(double f)
+{
+    return FormatEng(3, f) + "Hz";
+}
+
+std::string TableMagText(double mag)
+{
+    return FormatFixed(3, mag);
+}
+
+std::string TableAngleText(double radians)
+{
+    return FormatEng(3, radians * RadToDeg) + "\xC2\xB0";
+}
+
+TResultFileWriter::TResultFileWriter() = default;
+
+TResultFileWriter::~TResultFileWriter()
+{
+    // A run ended by a fault: keep the values written so far, as a file
+    // flushed number by number would.
+    if (File) {
+        File->commit();
+        File.reset();
+    }
+}
+
+void TResultFileWriter::Open(const std::string& path)
+{
+    File.reset();
+    Path = path;
+    auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
+    if (!file->open(QIODevice::WriteOnly))
+        throw IoError("Cannot create file", path);
+    File = std::move(file);
+    Write("! Tarvo95 S parameter simulation result\r\n");
+    Write("# MHz MA\r\n");
+}
+
+void TResultFileWriter::Write(const std::string& text)
+{
+    if (!File)
+        return;
+    if (File->write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        File->cancelWriting();
+        File.reset();
+        throw IoError("Cannot write file", Path);
+    }
+}
+
+void TResultFileWriter::AddNumber(double x, int decimals)
+{
+    Write(FormatFixed(decimals, x) + " ");
+}
+
+void TResultFileWriter::AddPair(double mag, double radians)
+{
+    AddNumber(mag, 3);
+    AddNumber(radians * RadToDeg, 3);
+}
+
+void TResultFileWriter::EndLine()
+{
+    Write("\r\n");
+}
+
+void TResultFileWriter::Close()
+{
+    if (!File)
+        return;
+    const bool ok = File->commit();
+    File.reset();
+    if (!ok)
+        throw IoError("Cannot write file", Path);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QSaveFile;
 
 // The results window's data table as plain text cells (UTF-8): 9 columns,
 // row 0 the headings the window writes, point m of a sweep in row m + 1.
@@ -14,9 +17,41 @@ public:
     int RowCount() const { return static_cast<int>(Rows.size()); }
     // Keeps the cells of the rows that remain; new rows are empty.
     void SetRowCount(int rows);
+    // Empties every row but the headings.
+    void ClearData();
     const std::string& Cell(int col, int row) const { return Rows.at(row).at(col); }
     void SetCell(int col, int row, const std::string& text);
 
 private:
     std::vector<std::array<std::string, ColCount>> Rows;
+};
+
+// Table cell texts of one point.
+std::string TableFreqText(double f);
+std::string TableMagText(double mag);
+std::string TableAngleText(double radians);
+
+// The S-parameter result file of a run: two header lines, then one line per
+// point of numbers each followed by one blank, CR LF line ends. The file
+// replaces the old one atomically when closed; a run ended by a fault keeps
+// what was written up to then. Failures raise IoError.
+class TResultFileWriter
+{
+public:
+    TResultFileWriter();
+    ~TResultFileWriter();
+
+    void Open(const std::string& path);
+    bool IsOpen() const { return File != nullptr; }
+    void AddNumber(double x, int decimals);
+    // A magnitude and its angle in degrees, 3 decimals each.
+    void AddPair(double mag, double radians);
+    void EndLine();
+    void Close();
+
+private:
+    void Write(const std::string& text);
+
+    std::unique_ptr<QSaveFile> File;
+    std::string Path;
 };
