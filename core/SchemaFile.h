@@ -1,0 +1,40 @@
+// The schematic file (".cct"): a text of nested key=value blocks holding one whole document.
+#pragma once
+
+#include "core/Simdeclr.h"
+#include "platform/Faults.h"
+
+#include <string>
+
+// What the save takes from the results window, so the core needs no window.
+class TResultsWindowState
+{
+public:
+    virtual ~TResultsWindowState() = default;
+    virtual int CursorPosition() const = 0;
+    virtual bool CirclesOn() const = 0;
+};
+
+// The results window installs itself; without one the document's own values are saved.
+void SetResultsWindowState(const TResultsWindowState* state);
+
+// A file that is not a schematic, or a line that could not be read.
+class SchematicFileError : public IoError
+{
+public:
+    SchematicFileError(const std::string& text, const std::string& path);
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    std::string text_;
+};
+
+// Writes the whole document; refreshes cursorpos and circleson first. The old file is
+// replaced only when the write succeeded. Throws IoError.
+void SaveSchemaFile(Tschema& schema, const std::string& fileName);
+
+// Reads the file over a copy of the document and takes the result only when the whole
+// file was read: blocks missing from the file and data-set slots it does not name keep
+// their values. Throws IoError (SchematicFileError for damaged or foreign files) and
+// leaves the document as it was.
+void LoadSchemaFile(Tschema& schema, const std::string& fileName);

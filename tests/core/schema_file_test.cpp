@@ -1,0 +1,311 @@
+#include "core/Environment.h"
+#include "core/SchemaFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeAll(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+TtolValue tol(double nom, double mintol, double maxtol, bool en, bool pct)
+{
+    TtolValue v{};
+    v.nom = nom;
+    v.mintol = mintol;
+    v.maxtol = maxtol;
+    v.TolEn = en;
+    v.TolPercent = pct;
+    return v;
+}
+
+// A document using every component kind, lines, texts and data sets in slots 3, 7 and 50.
+void fillRich(Tschema& s)
+{
+    NewSchema(s);
+    TDrawData& d = s.drawdat;
+    d.P1 = {{100, 300}, {80, 300}, 50, false, 1};
+    d.P2 = {{900, 300}, {920, 300}, 75.5, true, 2};
+    for (int kind = 1; kind <= 15; ++kind) {
+        TcomponentRec& c = d.comps[++d.numcomps];
+        c.ctype = kind;
+        c.crot = 1 + kind % 2;
+        c.position = {100 + 50 * kind, 200 + 10 * kind};
+        c.selected = kind % 3 == 0;
+        for (int i = 1; i <= 5; ++i)
+            c.value[i] = tol(kind * 1.234567890123e-3 * i, -i, 2.5 * i, (kind + i) % 2 == 0, i % 3 != 0);
+        c.nodes[0].x = 4;
+        for (int i = 1; i <= 4; ++i)
+            c.nodes[i] = {c.position.x + 10 * i, c.position.y - 20 * i};
+    }
+    d.comps[2].name = "C7";
+    d.shapes[++d.numshapes] = {1, true, {10, 20}, {30, 40}};
+    d.shapes[++d.numshapes] = {1, false, {-5, 0}, {1490, 990}};
+    d.texts[++d.numtexts] = {{123, 457}, {}, false, {}};
+    d.texts[1].size = "12";
+    d.texts[1].text = "Gain = 20 dB } flat";
+    d.texts[++d.numtexts] = {{5, 6}, {}, true, {}};
+    d.texts[2].size = "8";
+    d.texts[2].text = "\xB5"
+                      "strip \xE9t\xE9 \x80"; // Windows-1252 bytes
+    for (int slot : {3, 7}) {
+        T2pdatarray& set = d.twoportsets[slot];
+        set.name = "amp" + std::to_string(slot) + ".s2p";
+        for (int i = 1; i <= 3; ++i) {
+            set.rows[i][0] = 1e9 * i;
+            for (int c = 2; c < 10; ++c)
+                set.rows[i][c] = (c % 2 == 0) ? 0.1 * c / i : -0.0174532925199433 * c * i;
+        }
+        set.rows[1][1] = 3;
+    }
+    T1pdatarray& one = d.oneportsets[50];
+    one.name = "ant.s1p";
+    one.rows[1] = {2.4e9, 0, 0.33, 1.5};
+    one.rows[2] = {2.5e9, 0, 0.25, -3.1};
+    one.rows[1][1] = 2;
+    for (int i = 0; i < 3; ++i)
+        d.shorts[++d.numshorts] = {i == 1, i == 2, {100 * i, 300}, {100 * i + 50, 300}};
+    s.plotformat = 5;
+    s.Xax = {1e6, 3e9, 250, true, 1};
+    s.Y1ax = {-30, 5, 3, 2};
+    s.polarS21mag = 2.5;
+    s.polarmeaswhat = 4;
+    s.cursorpos = 17;
+    s.circleson = true;
+    s.simulated = true;
+}
+
+class FakeResults : public TResultsWindowState
+{
+public:
+    int CursorPosition() const override { return 33; }
+    bool CirclesOn() const override { return false; }
+};
+
+class SchemaFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        savedEnv = Environment;
+        SetEnvironmentDefaults(Environment);
+        a = std::make_unique<Tschema>();
+        b = std::make_unique<Tschema>();
+        path = file("doc.cct");
+    }
+    void TearDown() override
+    {
+        Environment = savedEnv;
+        SetResultsWindowState(nullptr);
+    }
+    std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
+    // The saved new document with the drawdat block replaced by the given text.
+    std::string withDrawdat(const std::string& drawdat)
+    {
+        NewSchema(*a);
+        SaveSchemaFile(*a, path);
+        std::string text = readAll(path);
+        return text.substr(0, text.find("drawdat{")) + drawdat;
+    }
+    // Expects the load to be refused with a message containing `what`, leaving b as it was.
+    void expectRefused(const std::string& bytes, const std::string& what)
+    {
+        writeAll(path, bytes);
+        fillRich(*b);
+        const std::string before = saveOf(*b);
+        try {
+            LoadSchemaFile(*b, path);
+            ADD_FAILURE() << "loaded: " << what;
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(saveOf(*b), before);
+    }
+    std::string saveOf(Tschema& s)
+    {
+        const std::string p = file("copy.cct");
+        SaveSchemaFile(s, p);
+        return readAll(p);
+    }
+    QTemporaryDir dir;
+    TenvironmentProps savedEnv;
+    std::unique_ptr<Tschema> a, b;
+    std::string path;
+};
+
+TEST_F(SchemaFileTest, NewDocumentMatchesGoldenFile)
+{
+    NewSchema(*a);
+    SaveSchemaFile(*a, path);
+    EXPECT_EQ(readAll(path), readAll(TARVO_TEST_DATA "/new_document.cct"));
+}
+
+TEST_F(SchemaFileTest, RoundTripGivesIdenticalBytesAndValues)
+{
+    fillRich(*a);
+    SaveSchemaFile(*a, path);
+    const std::string first = readAll(path);
+    NewSchema(*b);
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(saveOf(*b), first);
+
+    const TDrawData& d = b->drawdat;
+    ASSERT_EQ(d.numcomps, 15);
+    EXPECT_EQ(d.comps[2].name.str(), "C7");
+    EXPECT_EQ(d.comps[15].ctype, 15);
+    EXPECT_EQ(d.comps[4].position, (TPoint{300, 240}));
+    EXPECT_DOUBLE_EQ(d.comps[9].value[3].nom, 9 * 1.234567890123e-3 * 3);
+    EXPECT_EQ(d.comps[9].nodes[4], (TPoint{590, 210}));
+    EXPECT_EQ(d.texts[1].text.str(), "Gain = 20 dB } flat");
+    EXPECT_EQ(d.texts[2].text.str(), "\xB5"
+                                     "strip \xE9t\xE9 \x80");
+    EXPECT_EQ(d.P2.Zo, 75.5);
+    EXPECT_EQ(d.P2.crot, 2);
+    EXPECT_EQ(DataSetCount(d.twoportsets[7]), 3);
+    EXPECT_EQ(d.twoportsets[7].rows[2][1], 7);
+    EXPECT_EQ(d.twoportsets[7].name, "amp7.s2p");
+    EXPECT_EQ(d.twoportsets[7].rows[3][0], 3e9);
+    EXPECT_EQ(DataSetCount(d.twoportsets[5]), 0);
+    EXPECT_EQ(d.oneportsets[50].rows[2][3], -3.1);
+    EXPECT_EQ(d.shorts[3].finish, (TPoint{250, 300}));
+    EXPECT_TRUE(b->circleson && b->simulated);
+    EXPECT_EQ(b->Xax.numpoints, 250);
+}
+
+TEST_F(SchemaFileTest, SaveTakesCursorAndCirclesFromTheResultsWindow)
+{
+    fillRich(*a);
+    FakeResults results;
+    SetResultsWindowState(&results);
+    SaveSchemaFile(*a, path);
+    EXPECT_EQ(a->cursorpos, 33);
+    EXPECT_FALSE(a->circleson);
+    EXPECT_NE(readAll(path).find("cursorpos{\r\nvalue=33\r\n}\r\ncircleson{\r\nvalue=FALSE\r\n}"),
+              std::string::npos);
+}
+
+TEST_F(SchemaFileTest, LfLinesAnyBlockOrderAndMissingBlocks)
+{
+    const std::string text =
+        "simulated{\nvalue=true\n}\n"
+        "drawdat{\n"
+        "2pdat{\nname=x.s2p\nindex=7\nsdata= 1E9 0.5 0 2 0.1 0.01 0 0.5 -1.5\n}\n"
+        "component{\nctype=1\nselected=\nwhat=ever\nvalue[1]={nom= 4.7E+0003; mintol=-5; "
+        "maxtol=5; TolEn=TRUE; Tol%=TRUE; }\n}\n"
+        "text{\nsize=123\ntext=" +
+        std::string(70, 'a') +
+        "\n}\n"
+        "}\n"
+        "polarS22mag{\nvalue= 2.5\n}\n"
+        "circleson{\nvalue=TRUE\n}\n";
+    writeAll(path, text);
+    fillRich(*b);
+    b->mmdB = {3, -3};
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(b->mmdB.max, 3); // block missing: kept
+    EXPECT_EQ(b->Xax.numpoints, 250);
+    EXPECT_EQ(b->polarS22mag, 2.5);
+    EXPECT_FALSE(b->simulated); // only exactly TRUE
+    EXPECT_TRUE(b->circleson);
+    const TDrawData& d = b->drawdat;
+    EXPECT_EQ(d.P2.Zo, 75.5); // ports not in the file keep their values
+    ASSERT_EQ(d.numcomps, 1);
+    EXPECT_TRUE(d.comps[1].selected); // empty rest of line is true
+    EXPECT_EQ(d.comps[1].value[1].nom, 4700);
+    EXPECT_EQ(d.comps[1].value[1].mintol, -5);
+    EXPECT_EQ(d.numshorts, 0);
+    ASSERT_EQ(d.numtexts, 1);
+    EXPECT_EQ(d.texts[1].size.str(), "12");
+    EXPECT_EQ(d.texts[1].text.str(), std::string(64, 'a'));
+    EXPECT_EQ(DataSetCount(d.twoportsets[7]), 1);
+    EXPECT_EQ(d.twoportsets[7].rows[1][9], -1.5);
+    EXPECT_EQ(d.twoportsets[7].name, "x.s2p");
+    EXPECT_EQ(DataSetCount(d.twoportsets[3]), 3); // a slot the file does not name keeps its set
+    EXPECT_EQ(DataSetCount(d.oneportsets[50]), 2);
+}
+
+TEST_F(SchemaFileTest, TruncatedFileKeepsWhatWasRead)
+{
+    fillRich(*a);
+    SaveSchemaFile(*a, path);
+    std::string text = readAll(path);
+    text.resize(text.find("component{", text.find("component{") + 1)); // cut after the first component
+    writeAll(path, text);
+    NewSchema(*b);
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(b->drawdat.numcomps, 1);
+    EXPECT_EQ(b->drawdat.P2.Zo, 75.5);
+    EXPECT_EQ(b->drawdat.comps[1].ctype, 1);
+}
+
+TEST_F(SchemaFileTest, DamagedOrForeignFilesAreRefused)
+{
+    const std::string noSchematic = "is not a Tarvo99 schematic file";
+    expectRefused("", noSchematic);
+    expectRefused("\x89PNG\r\n\x1a\nsome bytes = } {\n", noSchematic);
+    expectRefused("Xax{\nnumpoints=12x\n}\n", "could not be read");
+    expectRefused("Xax{\nmax=\n}\n", "Line 2");
+    expectRefused("mmdB{\nmax= nan\n}\n", "Line 2");
+    expectRefused("drawdat{\nshort{\nstart.x=99999999999\n}\n}\n", "Line 3");
+    expectRefused(withDrawdat("drawdat{\n2pdat{\nname=a\nindex=51\n}\n}\n"), "1..50");
+    expectRefused(withDrawdat("drawdat{\n1pdat{\nname=a\nindex=0\n}\n}\n"), "1..50");
+    expectRefused(withDrawdat("drawdat{\n1pdat{\nname=a\nsdata= 1 2 3\n}\n}\n"), "index=");
+    expectRefused(withDrawdat("drawdat{\n2pdat{\nindex=1\nsdata= 1 2 3\n}\n}\n"), "9 numbers");
+}
+
+TEST_F(SchemaFileTest, OverCapacityFilesAreRefused)
+{
+    struct Case
+    {
+        const char* block;
+        int limit;
+        const char* what;
+    };
+    for (const Case& c : {Case{"component{\nctype=4\n}\n", MaxComps, "more than 1000 components"},
+                          Case{"short{\n}\n", MaxShorts, "more than 1000 wires"},
+                          Case{"shape{\n}\n", MaxShapes, "more than 500 lines"},
+                          Case{"text{\n}\n", MaxTexts, "more than 500 texts"}}) {
+        std::string body = "drawdat{\n";
+        for (int i = 0; i < c.limit; ++i)
+            body += c.block;
+        writeAll(path, withDrawdat(body + "}\n"));
+        LoadSchemaFile(*b, path); // exactly at the limit loads
+        expectRefused(withDrawdat(body + c.block + "}\n"), c.what);
+    }
+    std::string set = "drawdat{\n1pdat{\nname=big.s1p\nindex=2\n";
+    for (int i = 0; i < MaxDataPoints; ++i)
+        set += "sdata= 1 0.5 0\n";
+    writeAll(path, withDrawdat(set + "}\n}\n"));
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(DataSetCount(b->drawdat.oneportsets[2]), MaxDataPoints);
+    expectRefused(withDrawdat(set + "sdata= 1 0.5 0\n}\n}\n"), "more than 2000 points");
+}
+
+TEST_F(SchemaFileTest, FailedSaveLeavesTheOldFile)
+{
+    fillRich(*a);
+    SaveSchemaFile(*a, path);
+    const std::string before = readAll(path);
+    EXPECT_THROW(SaveSchemaFile(*a, file("no/such/dir/x.cct")), IoError);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_THROW(LoadSchemaFile(*a, file("absent.cct")), IoError);
+}
+
+} // namespace
