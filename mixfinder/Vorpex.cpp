@@ -93,45 +93,45 @@ void TMainForm::BuildControls()
     const char* orderHint = "maximum harmonic order to be used in search";
 
     auto* variable = new QGroupBox("Variable Frequency", this);
-    variable->setGeometry(8, 6, 370, 64);
+    variable->setGeometry(8, 6, 380, 64);
     makeBox(variable, 1, true, 28);
-    makeEdit(variable, 2, "Variable", "user label ", 32, 28, 80);
-    makeEdit(variable, 1, "890MHz", "lower limit of variable frequency ", 118, 28, 80);
-    makeText(variable, "to", 204, 28, 20);
-    makeEdit(variable, 3, "915MHz", "upper limit of variable frequency", 222, 28, 80);
-    makeText(variable, "order", 308, 28, 34);
-    makeEdit(variable, 10, "5th", orderHint, 340, 28, 24);
+    makeEdit(variable, 2, "Variable", "user label ", 32, 28, 70);
+    makeEdit(variable, 1, "890MHz", "lower limit of variable frequency ", 108, 28, 80);
+    makeText(variable, "to", 194, 28, 16);
+    makeEdit(variable, 3, "915MHz", "upper limit of variable frequency", 212, 28, 80);
+    makeText(variable, "order", 298, 28, 38);
+    makeEdit(variable, 10, "5th", orderHint, 338, 28, 38);
 
     auto* fixed = new QGroupBox("Fixed Frequencies", this);
-    fixed->setGeometry(8, 76, 370, 130);
+    fixed->setGeometry(8, 76, 380, 130);
     const char* labels[] = {"Fixed1", "Fixed2", "Fixed3"};
     const char* freqs[] = {"60MHz", "13MHz", "32kHz"};
     const char* hints[] = {"fixed frequency 1", "fixed frequency 2", "fixed frequency 3"};
     for (int i = 0; i < 3; ++i) {
         const int y = 28 + 32 * i;
         makeBox(fixed, 2 + i, i == 0, y);
-        makeEdit(fixed, 4 + 2 * i, labels[i], "user label", 32, y, 80);
-        makeEdit(fixed, 5 + 2 * i, freqs[i], hints[i], 118, y, 80);
-        makeText(fixed, "order", 308, y, 34);
-        makeEdit(fixed, 11 + i, "5th", orderHint, 340, y, 24);
+        makeEdit(fixed, 4 + 2 * i, labels[i], "user label", 32, y, 70);
+        makeEdit(fixed, 5 + 2 * i, freqs[i], hints[i], 108, y, 80);
+        makeText(fixed, "order", 298, y, 38);
+        makeEdit(fixed, 11 + i, "5th", orderHint, 338, y, 38);
     }
 
     auto* band = new QGroupBox("Search for vorpex between", this);
-    band->setGeometry(8, 212, 370, 64);
+    band->setGeometry(8, 212, 380, 64);
     makeEdit(band, 14, "935MHz", "lower limit of search range for products", 32, 28, 100);
     makeText(band, "and", 144, 28, 30);
     makeEdit(band, 15, "960MHz", "upper limit of search range for products", 180, 28, 100);
 
     OKBtn = new QPushButton("&Search", this);
     OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(390, 14, 82, 30);
+    OKBtn->setGeometry(396, 14, 76, 30);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton("E&xit", this);
     CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(390, 52, 82, 30);
+    CancelBtn->setGeometry(396, 52, 76, 30);
     BitBtn1 = new QPushButton("&Help", this);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(390, 90, 82, 30);
+    BitBtn1->setGeometry(396, 90, 76, 30);
 
     for (int n : FrequencyEdits)
         connect(Edit[n], &QLineEdit::editingFinished, this, [this, n] { FrequencyEditExit(n); });

@@ -1,0 +1,40 @@
+#include "finder_hook.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QWidget>
+
+void TestFinderHook::Message(QWidget*, const QString& text)
+{
+    messages << text;
+}
+
+bool TestFinderHook::Print(QWidget*, QPrinter& printer)
+{
+    ++printDialogs;
+    if (printToPdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return true;
+}
+
+bool TestFinderHook::Font(QWidget*, QFont& font)
+{
+    ++fontDialogs;
+    if (!fontAnswer)
+        return false;
+    font = *fontAnswer;
+    return true;
+}
+
+void SaveScreenshot(QWidget* window, const QString& name)
+{
+#ifdef TARVO_ARTIFACTS
+    QDir().mkpath(TARVO_ARTIFACTS);
+    window->grab().save(QString(TARVO_ARTIFACTS) + "/" + name + ".png");
+#else
+    (void)window;
+    (void)name;
+#endif
+}
