@@ -1,0 +1,13 @@
+#pragma once
+// JPEG pictures of the program (start-up notice, about box), decoded with
+// libjpeg directly.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Decodes a baseline or progressive JPEG (grey or colour) into an RGB32
+// image. A damaged or foreign file gives a null image, never a crash.
+QImage DecodeJpeg(const QByteArray& bytes);
+
+// Reads the file (a path or a ":/" resource) and decodes it; null on failure.
+QImage LoadJpegFile(const QString& path);
