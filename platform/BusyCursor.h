@@ -1,5 +1,6 @@
 #pragma once
 // The busy cursor for the length of a scope, restored however the scope ends.
+#include <QCursor>
 #include <QGuiApplication>
 
 class BusyCursor

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 // Shows the standard error box for the exception being handled.
@@ -30,6 +31,12 @@ template <class F> bool GuardedHandler(F&& handler)
 template <class F> auto Guarded(F handler)
 {
     return [handler = std::move(handler)](auto&&... args) mutable {
-        GuardedHandler([&] { handler(std::forward<decltype(args)>(args)...); });
+        GuardedHandler([&] {
+            // A signal may carry more arguments than the handler takes (clicked(bool)).
+            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
     };
 }

@@ -1,0 +1,213 @@
+#include "platform/BusyCursor.h"
+#include "platform/GuardedHandler.h"
+#include "platform/widgets/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Waits for a modal window of type W to appear, then hands it to answer. Whatever
+// happens, the window is closed after a few seconds so that no test can hang.
+template <class W> void WhenShown(std::function<void(W*)> answer)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
+        W* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (w && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(w);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no dialog appeared";
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        }
+    });
+    timer->start(10);
+}
+
+void SaveScreenshot(QWidget* w, const QString& name)
+{
+    QDir().mkpath(TARVO_ARTIFACTS);
+    w->grab().save(QDir(TARVO_ARTIFACTS).filePath(name + ".png"));
+}
+
+class QtDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousBox_ = SetMessageBoxHandler(&ShowQtMessageBox);
+        previousFile_ = SetFileDialogHandler(&ShowQtFileDialog);
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHandler(std::move(previousBox_));
+        SetFileDialogHandler(std::move(previousFile_));
+    }
+    MessageBoxHandler previousBox_;
+    FileDialogHandler previousFile_;
+};
+
+struct BoxCase
+{
+    MsgButtons buttons;
+    QMessageBox::StandardButton press; // NoButton: close the box instead
+    MsgResult expected;
+    QMessageBox::StandardButtons shown;
+};
+
+TEST_F(QtDialogsTest, MessageBoxesAnswerWithTheButtonPressed)
+{
+    const BoxCase cases[] = {
+        {MsgButtons::Ok, QMessageBox::Ok, MsgResult::Ok, QMessageBox::Ok},
+        {MsgButtons::Ok, QMessageBox::NoButton, MsgResult::Ok, QMessageBox::Ok},
+        {MsgButtons::YesNo, QMessageBox::Yes, MsgResult::Yes, QMessageBox::Yes | QMessageBox::No},
+        {MsgButtons::YesNo, QMessageBox::No, MsgResult::No, QMessageBox::Yes | QMessageBox::No},
+        {MsgButtons::YesNoCancel, QMessageBox::No, MsgResult::No,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {MsgButtons::YesNoCancel, QMessageBox::NoButton, MsgResult::Cancel,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {MsgButtons::OkCancel, QMessageBox::NoButton, MsgResult::Cancel,
+         QMessageBox::Ok | QMessageBox::Cancel},
+    };
+    int index = 0;
+    for (const BoxCase& c : cases) {
+        QString title, text;
+        QMessageBox::StandardButtons shown;
+        WhenShown<QMessageBox>([&, c, index](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            shown = box->standardButtons();
+            SaveScreenshot(box, QString("message_box_%1").arg(index));
+            if (c.press == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->button(c.press), Qt::LeftButton);
+        });
+        EXPECT_EQ(ShowMessageBox("Save Changes to: \u00E9t\u00E9.cct", MsgSymbol::Question, c.buttons),
+                  c.expected)
+            << index;
+        EXPECT_EQ(title, "Tarvo99");
+        EXPECT_EQ(text, QString::fromUtf8("Save Changes to: \u00E9t\u00E9.cct"));
+        EXPECT_EQ(shown, c.shown) << index;
+        ++index;
+    }
+}
+
+TEST_F(QtDialogsTest, ClosingTheWindowCountsAsCancel)
+{
+    WhenShown<QMessageBox>([](QMessageBox* box) { box->close(); });
+    EXPECT_EQ(
+        ShowMessageBox("Current schematic will be overwritten", MsgSymbol::Warning, MsgButtons::YesNoCancel),
+        MsgResult::Cancel);
+}
+
+TEST_F(QtDialogsTest, GuardShowsTheStandardErrorBox)
+{
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        icon = box->icon();
+        SaveScreenshot(box, "error_box");
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    bool reachedEnd = false;
+    auto handler = Guarded([&] {
+        CheckedDiv(1.0, 0.0);
+        reachedEnd = true;
+    });
+    handler();
+    EXPECT_FALSE(reachedEnd);
+    EXPECT_EQ(text, "Floating point division by zero");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+TEST_F(QtDialogsTest, GuardKeepsExceptionsOutOfTheEventLoop)
+{
+    QPushButton button("Simulate");
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     Guarded([] { throw IoError("Cannot write file", "/nowhere/x.cct"); }));
+    QString text;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        box->accept();
+    });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(text, "Cannot write file \"/nowhere/x.cct\"");
+}
+
+TEST_F(QtDialogsTest, OpenDialogIsNonNativeAndReturnsTheChosenFile)
+{
+    QTemporaryDir dir;
+    const QString existing = QDir(dir.path()).filePath("a.cct");
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    bool nonNative = false;
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog* d) {
+        nonNative = d->testOption(QFileDialog::DontUseNativeDialog);
+        title = d->windowTitle();
+        SaveScreenshot(d, "open_dialog");
+        d->findChild<QLineEdit*>("fileNameEdit")->setText("a.cct");
+        QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    FileDialogRequest req{"Open schematic", "Schematic files (*.cct);;All files (*)",
+                          dir.path().toStdString(), "", "cct"};
+    EXPECT_EQ(ChooseOpenFile(req), std::optional<std::string>(existing.toStdString()));
+    EXPECT_TRUE(nonNative);
+    EXPECT_EQ(title, "Open schematic");
+}
+
+TEST_F(QtDialogsTest, SaveDialogAddsTheExtensionAndCancelGivesNothing)
+{
+    QTemporaryDir dir;
+    WhenShown<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        SaveScreenshot(d, "save_dialog");
+        d->findChild<QLineEdit*>("fileNameEdit")->setText("filter");
+        QTest::keyClick(d->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    FileDialogRequest req{"Save schematic", "Schematic files (*.cct)", dir.path().toStdString(),
+                          "unnamed.cct", "cct"};
+    EXPECT_EQ(ChooseSaveFile(req),
+              std::optional<std::string>(QDir(dir.path()).filePath("filter.cct").toStdString()));
+
+    WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_EQ(ChooseSaveFile(req), std::nullopt);
+}
+
+TEST(BusyCursorTest, RestoredHoweverTheScopeEnds)
+{
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        BusyCursor busy;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    try {
+        BusyCursor busy;
+        throw FloatFault(FloatFaultKind::Overflow);
+    } catch (const FloatFault&) {
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
