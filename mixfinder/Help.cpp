@@ -1,5 +1,7 @@
 #include "mixfinder/Help.h"
 
+#include "mixfinder/FinderDialogs.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,6 +45,8 @@ THelpbox::THelpbox(QWidget* parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, &THelpbox::OKBtnClick);
     layout->addWidget(OKBtn, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 void THelpbox::OKBtnClick()

@@ -40,6 +40,8 @@ protected:
     void TearDown() override
     {
         Stop();
+        // Every box a test expects is checked and cleared there; any other box is a fault.
+        EXPECT_TRUE(hook.messages.isEmpty()) << hook.messages.join(" | ").toStdString();
         QDir::setCurrent(oldDir);
         SearchAborted = 0;
     }
@@ -261,6 +263,7 @@ TEST_F(FinderWindows, FailedConfigurationWriteIsReportedAndTheWindowCloses)
     Click(form->CancelBtn);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(hook.messages, QStringList{"could not save config file, disk write protected"});
+    hook.messages.clear();
 }
 
 TEST_F(FinderWindows, ShowingAgainKeepsTheUserEdits)
@@ -311,6 +314,7 @@ TEST_F(FinderWindows, ClipboardPrintAndFontOfTheOutputBox)
     Click(outputbox->Button1);
     EXPECT_EQ(QApplication::clipboard()->text(), text);
     EXPECT_EQ(hook.messages, QStringList{"copied to clipboard"});
+    hook.messages.clear();
 
     const QString pdf = dir.filePath("out.pdf");
     Click(outputbox->BitBtn1);
@@ -342,6 +346,7 @@ TEST_F(FinderWindows, EmptyMemoStillReportsTheCopy)
     outputbox->show();
     Click(outputbox->Button1);
     EXPECT_EQ(hook.messages, QStringList{"copied to clipboard"});
+    hook.messages.clear();
 }
 
 TEST_F(FinderWindows, FullOutputBoxStopsTheSearchWithTheMessage)
@@ -353,6 +358,22 @@ TEST_F(FinderWindows, FullOutputBoxStopsTheSearchWithTheMessage)
     Type(15, "100G");
     Click(form->OKBtn);
     EXPECT_EQ(hook.messages, QStringList{"too many results to display"});
+    hook.messages.clear();
     EXPECT_EQ(Output().last(), "-------search aborted-------");
     EXPECT_LE(outputbox->Memo1->document()->characterCount(), 300);
+}
+
+TEST_F(FinderWindows, LeavingAnEditNormalisesIt)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Edit(1)->setFocus();
+    Edit(1)->selectAll();
+    QTest::keyClicks(Edit(1), "3.2k");
+    Edit(11)->setFocus();
+    EXPECT_EQ(Edit(1)->text(), " 3.2kHz");
+    Edit(11)->selectAll();
+    QTest::keyClicks(Edit(11), "22");
+    Edit(14)->setFocus();
+    EXPECT_EQ(Edit(11)->text(), "22nd");
 }
