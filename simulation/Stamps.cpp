@@ -1,0 +1,417 @@
+#include "simulation/Stamps.h"
+
+#include "core/Tolerance.h"
+#include "core/Useful.h"
+#include "simulation/SBlocks.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+// Link and leak conductances of the controlled sources.
+constexpr double VoltageLink = 1e7;
+constexpr double CurrentLink = 1e9;
+constexpr double Leak = 1e-9;
+
+int pin(const TcomponentRec& c, int k)
+{
+    return c.nodes[k].x;
+}
+
+void add(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
+{
+    m[r][col].re = m[r][col].re + y.re;
+    m[r][col].im = m[r][col].im + y.im;
+}
+
+void sub(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
+{
+    add(m, r, col, Tcomplex{-y.re, -y.im});
+}
+
+Tcomplex real(double x)
+{
+    return Tcomplex{x, 0};
+}
+Tcomplex imag(double x)
+{
+    return Tcomplex{0, x};
+}
+
+// Rp parallel C, in series with Ls (capacitor model and bipolar emitter branch).
+Tcomplex lossyCapacitor(double w, double rp, double c, double ls)
+{
+    const double k = 1 - w * w * ls * c;
+    const double d = rp * rp * k * k + (w * ls) * (w * ls);
+    return Tcomplex{rp / d, w * (rp * rp * c - w * w * c * c * rp * rp * ls - ls) / d};
+}
+
+int qMode(const TcomponentRec& c)
+{
+    return static_cast<int>(std::lround(c.value[5].nom));
+}
+
+// Q at f: modes 1 and 2 follow the laws the component dialogs describe,
+// anything else keeps Q constant.
+double inductorQ(const TcomponentRec& c, double f)
+{
+    const double q = c.value[2].nom, fq = c.value[3].nom;
+    switch (qMode(c)) {
+    case 1:
+        return q * f / fq;
+    case 2:
+        return q * std::sqrt(f / fq);
+    default:
+        return q;
+    }
+}
+
+double capacitorQ(const TcomponentRec& c, double f)
+{
+    const double q = c.value[2].nom, fq = c.value[3].nom;
+    switch (qMode(c)) {
+    case 1:
+        return q * fq / f;
+    case 2:
+        return q * std::sqrt(fq / f);
+    default:
+        return q;
+    }
+}
+
+void stampWindings(TcomplexMatrix& m, const TcomponentRec& c, double y1, double y2, double ym)
+{
+    const Tcomplex j1 = imag(y1), j2 = imag(y2), jm = imag(ym);
+    const int p1 = pin(c, 1), p2 = pin(c, 2), p3 = pin(c, 3), p4 = pin(c, 4);
+    add(m, p1, p1, j1);
+    sub(m, p1, p2, j1);
+    sub(m, p1, p3, jm);
+    add(m, p1, p4, jm);
+    sub(m, p2, p1, j1);
+    add(m, p2, p2, j1);
+    add(m, p2, p3, jm);
+    sub(m, p2, p4, jm);
+    sub(m, p3, p1, jm);
+    add(m, p3, p2, jm);
+    add(m, p3, p3, j2);
+    sub(m, p3, p4, j2);
+    add(m, p4, p1, jm);
+    sub(m, p4, p2, jm);
+    sub(m, p4, p3, j2);
+    add(m, p4, p4, j2);
+}
+
+double slotOf(const TcomponentRec& c)
+{
+    return std::round(c.value[1].nom);
+}
+
+bool slotValid(const TcomponentRec& c)
+{
+    const double s = slotOf(c);
+    return s >= 1 && s <= MaxDataSets;
+}
+
+// The block's tolerance factors act only when value[2] has them switched on.
+Tcomplex blockPair(const TcomponentRec& c, const Tcomplex& pair)
+{
+    if (!c.value[2].TolEn)
+        return pair;
+    return ApplySBlockTolerance(pair, c.value[2].actual, c.value[3].actual);
+}
+
+} // namespace
+
+void StampPair(TcomplexMatrix& m, int a, int b, const Tcomplex& y)
+{
+    add(m, a, a, y);
+    add(m, b, b, y);
+    sub(m, a, b, y);
+    sub(m, b, a, y);
+}
+
+void ClearSimMatrix(TcomplexMatrix& m, int nodeCount)
+{
+    for (int r = 0; r <= nodeCount; ++r)
+        for (int col = 0; col <= nodeCount; ++col)
+            m[r][col] = Tcomplex{0, 0};
+}
+
+void StampResistor(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampPair(m, pin(c, 1), pin(c, 2), real(1 / c.value[1].actual));
+}
+
+void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    const double w = TwoPi * f;
+    const double cap = c.value[1].actual;
+    if (!c.value[5].TolEn) {
+        StampPair(m, pin(c, 1), pin(c, 2), imag(w * cap));
+        return;
+    }
+    const double wr = TwoPi * c.value[4].nom;
+    const double ls = 1 / (wr * wr * cap);
+    const double rp = capacitorQ(c, f) / (w * cap);
+    StampPair(m, pin(c, 1), pin(c, 2), lossyCapacitor(w, rp, cap, ls));
+}
+
+void StampInductor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    const double w = TwoPi * f;
+    const double l = c.value[1].actual;
+    if (!c.value[5].TolEn) {
+        StampPair(m, pin(c, 1), pin(c, 2), imag(-1 / (w * l)));
+        return;
+    }
+    const double wr = TwoPi * c.value[4].nom;
+    const double cp = 1 / (wr * wr * l);
+    const double r = w * l / inductorQ(c, f);
+    const double d = r * r + (w * l) * (w * l);
+    StampPair(m, pin(c, 1), pin(c, 2), Tcomplex{r / d, w * cp - w * l / d});
+}
+
+void StampOpamp(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    const double rin = c.value[1].nom, rout = c.value[2].nom, gain = c.value[3].nom;
+    StampPair(m, pin(c, 1), pin(c, 2), real(1 / rin));
+    add(m, pin(c, 3), pin(c, 3), real(1 / rout));
+    add(m, pin(c, 3), pin(c, 2), real(gain / rout));
+    sub(m, pin(c, 3), pin(c, 1), real(gain / rout));
+}
+
+void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    const double zo = c.value[1].TolEn ? c.value[1].actual : c.value[1].nom;
+    const double len = c.value[3].TolEn ? c.value[3].actual : c.value[3].nom;
+    const double theta = TwoPi * len * f / c.value[2].nom;
+    const Tcomplex self = imag(-Cot(theta) / zo);
+    const Tcomplex mutual = imag(Csc(theta) / zo);
+    const int a = pin(c, 1), b = pin(c, 2);
+    add(m, a, a, self);
+    add(m, b, b, self);
+    add(m, a, b, mutual);
+    add(m, b, a, mutual);
+}
+
+void StampTwoPortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    if (!slotValid(c))
+        return;
+    TSPairs s = InterpolateTwoPortSet(dd.twoportsets[static_cast<int>(slotOf(c))], f);
+    for (auto& pair : s)
+        pair = blockPair(c, pair);
+    const TBlockYMatrix y = TwoPortSToYMatrix(s);
+    for (int a = 1; a <= 3; ++a)
+        for (int b = 1; b <= 3; ++b)
+            add(m, pin(c, a), pin(c, b), y[a][b]);
+}
+
+void StampOnePortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    if (!slotValid(c))
+        return;
+    const Tcomplex s = blockPair(c, InterpolateOnePortSet(dd.oneportsets[static_cast<int>(slotOf(c))], f));
+    StampPair(m, pin(c, 1), pin(c, 2), OnePortSToAdmittance(s));
+}
+
+void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    const double w = TwoPi * f;
+    const double n2 = c.value[1].nom, n1 = c.value[1].mintol;
+    const double l1 = c.value[2].nom, k = c.value[3].nom;
+    const bool transformer = c.ctype == ctTransformer;
+
+    bool ideal = !c.value[1].TolEn;
+    double y1 = 0, y2 = 0, ym = 0;
+    if (!ideal) {
+        // True coupled inductors: the inverse of the inductance matrix.
+        const double l2 = transformer ? l1 * Power(n2 / n1, 2) : l1 * n2 / n1;
+        const double mut = k * std::sqrt(l1 * l2);
+        const double delta = l1 * l2 - mut * mut;
+        if (delta > 0) {
+            y1 = -l2 / (w * delta);
+            y2 = -l1 / (w * delta);
+            ym = -mut / (w * delta);
+        } else {
+            ideal = true; // k of 1 or more: ideal windings with L1 across the primary
+            StampPair(m, pin(c, 1), pin(c, 2), imag(-1 / (w * l1)));
+        }
+    }
+    if (ideal) {
+        y1 = -1e9;
+        y2 = transformer ? -1e9 * (n1 / n2) * (n1 / n2) : -1e9 * n1 / n2;
+        ym = -std::sqrt(y1 * y2);
+        if (c.value[1].TolEn && k < 0)
+            ym = -ym;
+    }
+    stampWindings(m, c, y1, y2, ym);
+    if (transformer) {
+        // Keeps a winding joined to nothing else from leaving an all-zero row.
+        add(m, pin(c, 2), pin(c, 2), real(1e-20));
+        add(m, pin(c, 4), pin(c, 4), real(1e-20));
+    }
+}
+
+void StampBipolar(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    const double beta = c.value[1].nom;
+    const double re = c.value[2].nom, rbb = c.value[2].mintol, ro = c.value[2].maxtol;
+    const double cbe = c.value[3].nom, ccb = c.value[3].mintol, tau = c.value[3].maxtol;
+    const double lb = c.value[4].nom, fbeta = c.value[4].mintol, le = c.value[4].maxtol;
+    const double w = 2 * 3.141592653589793 * f;
+
+    const double phi = TwoPi * f * tau;
+    const Tcomplex betaF =
+        CDiv(Tcomplex{beta * std::cos(phi), -beta * std::sin(phi)}, Tcomplex{1, f / fbeta});
+    const double db = rbb * rbb + (w * lb) * (w * lb);
+    const Tcomplex yb{rbb / db, -w * lb / db};
+    const Tcomplex g = CMul(betaF, yb);
+    const Tcomplex ye = lossyCapacitor(w, re, cbe, le);
+
+    const int col = pin(c, 1), base = pin(c, 2), emit = pin(c, 3), inner = pin(c, 4);
+    add(m, col, base, g);
+    add(m, inner, inner, g);
+    sub(m, col, inner, g);
+    sub(m, inner, base, g);
+    StampPair(m, base, inner, yb);
+    StampPair(m, emit, inner, ye);
+    StampPair(m, col, inner, real(1 / ro));
+    StampPair(m, col, inner, imag(w * ccb));
+}
+
+void StampVCVS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    const double ag = c.value[1].nom * VoltageLink;
+    StampPair(m, pin(c, 3), pin(c, 4), real(VoltageLink));
+    add(m, pin(c, 3), pin(c, 2), real(ag));
+    add(m, pin(c, 4), pin(c, 1), real(ag));
+    sub(m, pin(c, 3), pin(c, 1), real(ag));
+    sub(m, pin(c, 4), pin(c, 2), real(ag));
+    add(m, pin(c, 3), pin(c, 3), real(Leak));
+}
+
+void StampVCCS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    const double g = c.value[1].nom;
+    sub(m, pin(c, 3), pin(c, 2), real(g));
+    sub(m, pin(c, 4), pin(c, 1), real(g));
+    add(m, pin(c, 3), pin(c, 1), real(g));
+    add(m, pin(c, 4), pin(c, 2), real(g));
+    add(m, pin(c, 3), pin(c, 3), real(Leak));
+    add(m, pin(c, 4), pin(c, 4), real(Leak));
+}
+
+void StampCCVS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    const double r = VoltageLink * VoltageLink * c.value[1].nom;
+    StampPair(m, pin(c, 1), pin(c, 2), real(VoltageLink));
+    StampPair(m, pin(c, 3), pin(c, 4), real(VoltageLink));
+    add(m, pin(c, 3), pin(c, 2), real(r));
+    add(m, pin(c, 4), pin(c, 1), real(r));
+    sub(m, pin(c, 3), pin(c, 1), real(r));
+    sub(m, pin(c, 4), pin(c, 2), real(r));
+    add(m, pin(c, 4), pin(c, 4), real(Leak));
+}
+
+void StampCCCS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    const double b = CurrentLink * c.value[1].nom;
+    StampPair(m, pin(c, 1), pin(c, 2), real(CurrentLink));
+    sub(m, pin(c, 3), pin(c, 2), real(b));
+    sub(m, pin(c, 4), pin(c, 1), real(b));
+    add(m, pin(c, 3), pin(c, 1), real(b));
+    add(m, pin(c, 4), pin(c, 2), real(b));
+    add(m, pin(c, 3), pin(c, 3), real(Leak));
+    add(m, pin(c, 4), pin(c, 4), real(Leak));
+}
+
+void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    switch (c.ctype) {
+    case ctResistor:
+        StampResistor(m, c);
+        break;
+    case ctCapacitor:
+        StampCapacitor(m, c, f);
+        break;
+    case ctInductor:
+        StampInductor(m, c, f);
+        break;
+    case ctOpamp:
+        StampOpamp(m, c);
+        break;
+    case ctTxLine:
+        StampTxLine(m, c, f);
+        break;
+    case ctTwoPortBlock:
+        StampTwoPortBlock(m, c, dd, f);
+        break;
+    case ctOnePortBlock:
+        StampOnePortBlock(m, c, dd, f);
+        break;
+    case ctTransformer:
+    case ctMutual:
+        StampCoupledWindings(m, c, f);
+        break;
+    case ctBipolar:
+        StampBipolar(m, c, f);
+        break;
+    case ctVCVS:
+        StampVCVS(m, c);
+        break;
+    case ctVCCS:
+        StampVCCS(m, c);
+        break;
+    case ctCCVS:
+        StampCCVS(m, c);
+        break;
+    case ctCCCS:
+        StampCCCS(m, c);
+        break;
+    default: // ground and unknown kinds add nothing
+        break;
+    }
+}
+
+void StampPorts(TcomplexMatrix& m, const TDrawData& dd)
+{
+    for (const TportRec* p : {&dd.P1, &dd.P2}) {
+        if (p->node.y != -1)
+            continue;
+        add(m, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
+    }
+}
+
+void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f)
+{
+    for (int i = 1; i <= dd.numcomps; ++i)
+        StampComponent(m, dd.comps[i], dd, f);
+    StampPorts(m, dd);
+}
+
+void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode)
+{
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        TcomponentRec& c = dd.comps[i];
+        switch (c.ctype) {
+        case ctResistor:
+        case ctCapacitor:
+        case ctInductor:
+            EvaluateTolerance(c.value[1], mode);
+            break;
+        case ctTxLine:
+            EvaluateTolerance(c.value[1], mode);
+            EvaluateTolerance(c.value[3], secondMode);
+            break;
+        case ctTwoPortBlock:
+        case ctOnePortBlock:
+            EvaluateTolerance(c.value[2], mode);
+            EvaluateTolerance(c.value[3], secondMode);
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,52 @@
+// Admittance stamps: what each component kind and each connected port adds
+// to the nodal admittance matrix at one frequency.
+#pragma once
+
+#include "core/Simdeclr.h"
+#include "simulation/cLUdec.h"
+
+#include <string>
+
+// The two-terminal rule: (a,a) += y, (b,b) += y, (a,b) -= y, (b,a) -= y.
+void StampPair(TcomplexMatrix& m, int a, int b, const Tcomplex& y);
+
+// Clears rows and columns 0..nodeCount (row and column 0 collect ground terms).
+void ClearSimMatrix(TcomplexMatrix& m, int nodeCount);
+
+// Components in document order, then port 1, then port 2. The matrix is not
+// cleared here. Toleranced values are read from `actual`: fix them first with
+// EvaluateCircuitTolerances, and refuse bad values with CheckCircuitValues.
+void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f);
+
+// One component; the data sets of dd serve the S-parameter blocks.
+void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f);
+// The terminations of the connected ports.
+void StampPorts(TcomplexMatrix& m, const TDrawData& dd);
+
+// Per kind (pins read as node numbers after node numbering).
+void StampResistor(TcomplexMatrix& m, const TcomponentRec& c);
+void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f);
+void StampInductor(TcomplexMatrix& m, const TcomponentRec& c, double f);
+void StampOpamp(TcomplexMatrix& m, const TcomponentRec& c);
+void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f);
+void StampTwoPortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f);
+void StampOnePortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f);
+void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f);
+void StampBipolar(TcomplexMatrix& m, const TcomponentRec& c, double f);
+void StampVCVS(TcomplexMatrix& m, const TcomponentRec& c);
+void StampVCCS(TcomplexMatrix& m, const TcomponentRec& c);
+void StampCCVS(TcomplexMatrix& m, const TcomponentRec& c);
+void StampCCCS(TcomplexMatrix& m, const TcomponentRec& c);
+
+// Fixes `actual` of every toleranced value for one run: value[1] of kinds
+// 1, 2, 3 and 6 and value[2] of kinds 7 and 8 with mode; value[3] of kinds
+// 6, 7 and 8 with secondMode.
+void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode);
+
+// Before a sweep, after the tolerances are fixed: the first value a stamp
+// would divide by zero with (or an unusable S-parameter block), as a message
+// naming the component ("R3: resistance must not be 0"); empty when all is well.
+std::string CheckCircuitValues(const TDrawData& dd);
+
+// Short name of component index (1..numcomps) for messages: "R3", "C1", ...
+std::string ComponentLabel(const TcomponentRec& c, int index);

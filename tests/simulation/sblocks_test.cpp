@@ -1,0 +1,195 @@
+#include "circuit_helpers.h"
+#include "simulation/SBlocks.h"
+#include "simulation/Stamps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Deg = Pi / 180;
+
+struct Point2
+{
+    double f;
+    double mag[4];
+    double ang[4]; // degrees
+};
+
+void fillTwoPort(T2pdatarray& set, std::initializer_list<Point2> pts)
+{
+    int i = 0;
+    for (const Point2& p : pts) {
+        T2prow& row = set.rows[++i];
+        row[0] = p.f;
+        for (int k = 0; k < 4; ++k) {
+            row[2 + 2 * k] = p.mag[k];
+            row[3 + 2 * k] = p.ang[k] * Deg;
+        }
+    }
+    set.rows[1][1] = i;
+}
+
+void fillOnePort(T1pdatarray& set, std::initializer_list<std::array<double, 3>> pts)
+{
+    int i = 0;
+    for (const auto& p : pts) {
+        T1prow& row = set.rows[++i];
+        row[0] = p[0];
+        row[2] = p[1];
+        row[3] = p[2] * Deg;
+    }
+    set.rows[1][1] = i;
+}
+
+TEST(SBlocks, InterpolationSegmentsAndEnds)
+{
+    auto set = std::make_unique<T1pdatarray>();
+    fillOnePort(*set, {{1e9, 0.5, 10}, {2e9, 0.7, 20}, {3e9, 0.9, 40}});
+    struct Case
+    {
+        double f, mag, angDeg;
+    };
+    const Case cases[] = {
+        {1e9, 0.5, 10},   // at row 1: t = 0
+        {2e9, 0.7, 20},   // a stored point starts its segment
+        {3e9, 0.9, 40},   // last point: t = 1 in the last segment
+        {1.5e9, 0.6, 15}, // midway
+        {0.5e9, 0.4, 5},  // below the first point: t = -0.5, no clamping
+        {4e9, 1.1, 60},   // the last segment extended
+    };
+    for (const Case& c : cases) {
+        const Tcomplex p = InterpolateOnePortSet(*set, c.f);
+        EXPECT_NEAR(p.re, c.mag, 1e-12) << c.f;
+        EXPECT_NEAR(p.im, c.angDeg * Deg, 1e-12) << c.f;
+    }
+}
+
+TEST(SBlocks, AngleStepTakesTheShortWayRound)
+{
+    auto set = std::make_unique<T2pdatarray>();
+    fillTwoPort(*set, {{1e9, {1, 1, 1, 1}, {-170, 170, 0, 90}}, {2e9, {1, 1, 1, 1}, {170, -170, 180, -90}}});
+    const TSPairs s = InterpolateTwoPortSet(*set, 1.5e9);
+    EXPECT_NEAR(s[0].im, -180 * Deg, 1e-12); // -170 -> 170 goes through -180
+    EXPECT_NEAR(s[1].im, 180 * Deg, 1e-12);
+    EXPECT_NEAR(s[2].im, 90 * Deg, 1e-12); // exactly 180 degrees stays as it is
+    EXPECT_NEAR(s[3].im, 0, 1e-12);
+}
+
+TEST(SBlocks, ToleranceFactors)
+{
+    const Tcomplex a = ApplySBlockTolerance(Tcomplex{0.5, 1.0}, 1.1, 1.25);
+    const Tcomplex b = ApplySBlockTolerance(Tcomplex{0.5, -1.0}, 1.1, 1.25);
+    EXPECT_DOUBLE_EQ(a.re, 0.55);
+    EXPECT_DOUBLE_EQ(a.im, 0.8);
+    EXPECT_DOUBLE_EQ(b.re, 0.55);
+    EXPECT_DOUBLE_EQ(b.im, -1.25);
+}
+
+TEST(SBlocks, ConversionsOfMatchedAndDegeneratePorts)
+{
+    ComplexOverflow = false;
+    const TBlockYMatrix iso =
+        TwoPortSToYMatrix({Tcomplex{0, 0}, Tcomplex{0, 0}, Tcomplex{0, 0}, Tcomplex{0, 0}});
+    EXPECT_DOUBLE_EQ(iso[1][1].re, 0.02);
+    EXPECT_DOUBLE_EQ(iso[2][2].re, 0.02);
+    EXPECT_DOUBLE_EQ(iso[1][3].re, -0.02);
+    EXPECT_DOUBLE_EQ(iso[3][2].re, -0.02);
+    EXPECT_DOUBLE_EQ(iso[3][3].re, 0.04);
+    EXPECT_EQ(iso[1][2].re, 0);
+    EXPECT_FALSE(ComplexOverflow);
+
+    const Tcomplex y0 = OnePortSToAdmittance(Tcomplex{0, 0});
+    EXPECT_DOUBLE_EQ(y0.re, 0.02);
+    EXPECT_FALSE(ComplexOverflow);
+
+    // A through connection has no admittance matrix.
+    TwoPortSToYMatrix({Tcomplex{0, 0}, Tcomplex{1, 0}, Tcomplex{1, 0}, Tcomplex{0, 0}});
+    EXPECT_TRUE(ComplexOverflow);
+    ComplexOverflow = false;
+    const Tcomplex open = OnePortSToAdmittance(Tcomplex{1, 0});
+    EXPECT_TRUE(ComplexOverflow);
+    EXPECT_LT(std::abs(open.re) + std::abs(open.im), 1e-20);
+    ComplexOverflow = false;
+}
+
+TEST(SBlocks, SetChecks)
+{
+    auto set = std::make_unique<T2pdatarray>();
+    EXPECT_EQ(CheckTwoPortSet(*set), "has no data");
+    fillTwoPort(*set, {{1e9, {}, {}}});
+    EXPECT_EQ(CheckTwoPortSet(*set), "needs at least two frequency points");
+    fillTwoPort(*set, {{1e9, {}, {}}, {1e9, {}, {}}});
+    EXPECT_EQ(CheckTwoPortSet(*set), "has frequencies that do not rise");
+    fillTwoPort(*set, {{1e9, {}, {}}, {2e9, {}, {}}});
+    EXPECT_EQ(CheckTwoPortSet(*set), "");
+}
+
+Cx polar(double mag, double deg)
+{
+    return std::polar(mag, deg * Deg);
+}
+
+TEST(SBlocks, TwoPortBlockReproducesItsData)
+{
+    TestCircuit c(2);
+    TcomponentRec& b = c.add(ctTwoPortBlock, {1, 2, 0});
+    b.value[1].nom = 3;
+    b.value[2].nom = 1;
+    b.value[3].nom = 1;
+    c.port(1, 1);
+    c.port(2, 2);
+    fillTwoPort(c.data().twoportsets[3], {{1e8, {0.3, 2.5, 0.05, 0.6}, {-40, 120, 60, -20}},
+                                          {2e8, {0.5, 2.0, 0.08, 0.4}, {-80, 100, 50, -50}}});
+    const TwoPortS at1 = c.solve(1e8);
+    EXPECT_LT(RelErr(at1.s11, polar(0.3, -40)), 1e-12);
+    EXPECT_LT(RelErr(at1.s21, polar(2.5, 120)), 1e-12);
+    EXPECT_LT(RelErr(at1.s12, polar(0.05, 60)), 1e-12);
+    EXPECT_LT(RelErr(at1.s22, polar(0.6, -20)), 1e-12);
+    // Midway: magnitude and angle each halfway.
+    const TwoPortS mid = c.solve(1.5e8);
+    EXPECT_LT(RelErr(mid.s11, polar(0.4, -60)), 1e-12);
+    EXPECT_LT(RelErr(mid.s21, polar(2.25, 110)), 1e-12);
+    EXPECT_LT(RelErr(mid.s12, polar(0.065, 55)), 1e-12);
+    EXPECT_LT(RelErr(mid.s22, polar(0.5, -35)), 1e-12);
+
+    // Tolerances on: magnitudes times 1.1, angles divided (positive) or multiplied (negative) by 1.25.
+    b.value[2].TolEn = true;
+    b.value[2].TolPercent = true;
+    b.value[2].mintol = -10;
+    b.value[2].maxtol = 10;
+    b.value[3].TolEn = true;
+    b.value[3].TolPercent = true;
+    b.value[3].mintol = -25;
+    b.value[3].maxtol = 25;
+    EvaluateCircuitTolerances(c.data(), 1, 1);
+    auto m = std::make_unique<TcomplexMatrix>();
+    ClearSimMatrix(*m, 2);
+    StampCircuit(*m, c.data(), 1e8);
+    TcomplexVector v{};
+    v[1] = Tcomplex{0.02, 0};
+    ASSERT_TRUE(LUSolve(*m, 2, v));
+    const Cx s11 = 2.0 * (Cx(v[1].re, v[1].im) - 0.5);
+    const Cx s21 = 2.0 * Cx(v[2].re, v[2].im);
+    EXPECT_LT(RelErr(s11, polar(0.33, -50)), 1e-12);
+    EXPECT_LT(RelErr(s21, polar(2.75, 96)), 1e-12);
+}
+
+TEST(SBlocks, OnePortBlockReproducesItsData)
+{
+    TestCircuit c(1);
+    TcomponentRec& b = c.add(ctOnePortBlock, {1, 0});
+    b.value[1].nom = 50;
+    c.port(1, 1);
+    fillOnePort(c.data().oneportsets[50], {{1e6, 0.2, 30}, {1e7, 0.8, -150}, {1e8, 0.1, 170}});
+    EXPECT_LT(RelErr(c.solve(1e6).s11, polar(0.2, 30)), 1e-12);
+    EXPECT_LT(RelErr(c.solve(1e7).s11, polar(0.8, -150)), 1e-12);
+    EXPECT_LT(RelErr(c.solve(1e8).s11, polar(0.1, 170)), 1e-12);
+    // -150 to 170 degrees goes the short way, through 180.
+    EXPECT_LT(RelErr(c.solve(5.5e7).s11, polar(0.45, -170)), 1e-12);
+}
+
+} // namespace
