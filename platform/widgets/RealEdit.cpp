@@ -1,0 +1,75 @@
+#include "platform/widgets/RealEdit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+TRealEdit::TRealEdit(QWidget* parent) : TRealEdit(std::make_unique<TRealEditModel>(), parent)
+{
+}
+
+TRealEdit::TRealEdit(std::unique_ptr<TRealEditModel> model, QWidget* parent)
+    : QLineEdit(parent), model_(std::move(model))
+{
+}
+
+TRealEdit::~TRealEdit() = default;
+
+void TRealEdit::PullText()
+{
+    model_->SetText(text().toStdString());
+}
+
+void TRealEdit::PushText()
+{
+    const QString shown = QString::fromStdString(model_->Text());
+    if (shown != text())
+        setText(shown);
+    setSelection(model_->SelStart(), model_->SelLength());
+}
+
+void TRealEdit::validate()
+{
+    PullText();
+    model_->validate();
+    PushText();
+}
+
+double TRealEdit::GetValue()
+{
+    validate();
+    return model_->StoredValue();
+}
+
+void TRealEdit::SetValue(double x)
+{
+    model_->SetValue(x);
+    PushText();
+}
+
+void TRealEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (typingLimit_ > 0 && printable &&
+        text().size() - selectedText().size() + typed.size() > typingLimit_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        validate();
+        emit enterPressed();
+    }
+}
+
+void TRealEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    validate();
+}
+
+void TRealEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    validate();
+}
