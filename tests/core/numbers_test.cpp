@@ -1,6 +1,8 @@
 #include "core/Numbers.h"
+#include "core/Useful.h"
 #include "platform/Faults.h"
 
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -148,6 +150,19 @@ TEST(ReformatEngEdit, RewritesTheTextWithItsUnit)
     text = "junk";
     EXPECT_EQ(ReformatEngEdit(text, " m/s"), 0);
     EXPECT_EQ(text, "0 m/s");
+}
+
+TEST(NumberText, IgnoresACommaLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    EXPECT_EQ(FormatEng(2, 4.7e3), "4.7k");
+    EXPECT_EQ(FormatFileReal(2.5), " 2.50000000000000E+0000");
+    EXPECT_EQ(StrToEng("2.5"), 2.5);
+    EXPECT_EQ(StrToNumber("2.5"), 2.5);
+    EXPECT_EQ(FormatFixed(1, 2.5), "2.5");
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 } // namespace
