@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+
 Toutputbox::Toutputbox(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("outputbox");

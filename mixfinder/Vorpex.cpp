@@ -21,6 +21,7 @@
 #include <QTime>
 
 #include <exception>
+#include <vector>
 
 namespace {
 
