@@ -53,6 +53,9 @@ const EngCase kFormatCases[] = {
     {0, -0.05, "0"},
     {6, 123456789, "123.456789M"},
     {3, 9.9995, "10"},
+    {2, 5e-324, "4.94E-324"},
+    {2, 1.7976931348623157e308, "1.8E+308"},
+    {-1, 4.56, "5"},
 };
 
 TEST(FormatEng, GivesTheTableTexts)
@@ -127,6 +130,24 @@ TEST(StrToEng, ReadsBackWhatFormatEngShows)
         EXPECT_NEAR(StrToEng(text), v, std::fabs(v) * 1e-12) << text;
         EXPECT_NEAR(StrToEng(FormatEng(3, -v)), -v, std::fabs(v) * 1e-12);
     }
+}
+
+TEST(StrToEng, NeverGivesInfinityOrNaN)
+{
+    // Number-like junk from a fixed seed: digits, signs, points, exponents, prefixes.
+    const char alphabet[] = "0123456789+-.eE kMGTmunpfR!9";
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int length = 1 + i % 40;
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % (sizeof alphabet - 1)];
+        }
+        ASSERT_TRUE(std::isfinite(StrToEng(text))) << text;
+    }
+    EXPECT_EQ(StrToEng("9" + std::string(400, '9')), 0.0);
+    EXPECT_EQ(StrToEng("1.7E308k"), 0.0);
 }
 
 TEST(FormatFileReal, HasTheFixedWidthForm)
