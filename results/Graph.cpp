@@ -1,0 +1,599 @@
+#include "results/Graph.h"
+
+#include "core/Environment.h"
+#include "core/Numbers.h"
+#include "core/Simdeclr.h"
+#include "platform/QtCanvas.h"
+#include "platform/widgets/RealEdit.h"
+#include "results/GraphCursor.h"
+#include "results/GraphDraw.h"
+#include "results/GraphStore.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+bool Painting = false;
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitImage();
+}
+
+bool TPaintBox::FitImage()
+{
+    const QSize size(std::max(width(), 1), std::max(height(), 1));
+    if (image_.size() == size)
+        return false;
+    image_ = QImage(size, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(1.0);
+    image_.fill(Qt::black);
+    return true;
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*)
+{
+    if (FitImage())
+        emit resized();
+}
+
+namespace {
+
+QFrame* MakePanel(QWidget* parent, QFrame::Shape shape = QFrame::StyledPanel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(shape);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 110)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, 16);
+    return label;
+}
+
+TRealEdit* MakeEdit(QWidget* parent, const std::string& units, int decimals)
+{
+    auto* edit = new TRealEdit(parent);
+    edit->model().Units = units;
+    edit->model().DecimalPlaces = decimals;
+    edit->model().maxvalue = 1e20;
+    edit->model().minvalue = -1e20;
+    edit->resize(90, 22);
+    return edit;
+}
+
+QToolButton* MakeToolButton(QToolBar* bar, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(bar);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setCheckable(true);
+    bar->addWidget(button);
+    return button;
+}
+
+void SetColour(QFrame* shape, int32_t colour)
+{
+    shape->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(colour).name()));
+}
+
+// The display type of a trace: combo item, unit of its edits and values.
+struct TTraceType
+{
+    int comboIndex;
+    const char* unit;
+};
+
+TTraceType TraceTypeOf(int tracetype)
+{
+    switch (tracetype) {
+    case 0:
+        return {1, "dB"};
+    case 1:
+        return {2, ""};
+    case 2:
+        return {3, "deg"};
+    case 3:
+        return {0, "dB"};
+    case 4:
+        return {4, "s"};
+    default:
+        return {1, "dB"};
+    }
+}
+
+double FullScaleOf(int measwhat)
+{
+    switch (measwhat) {
+    case 2:
+        return TheSchema.polarS21mag;
+    case 3:
+        return TheSchema.polarS12mag;
+    case 4:
+        return TheSchema.polarS22mag;
+    default:
+        return TheSchema.polarS11mag;
+    }
+}
+
+} // namespace
+
+TGraphwin::TGraphwin(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle("Tarvo99");
+    CreateControls();
+    // The data grid's header row; the run fills the rows below it.
+    static const char* headings[TDataTable::ColCount] = {
+        "Freq", "S11 Mag", "S11 Ang", "S21 Mag", "S21 Ang", "S12 Mag", "S12 Ang", "S22 Mag", "S22 Ang"};
+    table_.SetRowCount(1);
+    for (int c = 0; c < TDataTable::ColCount; ++c)
+        table_.SetCell(c, 0, headings[c]);
+    FillStringGrid();
+    resize(760, 520);
+}
+
+TGraphwin::~TGraphwin() = default;
+
+void TGraphwin::CreateControls()
+{
+    auto* bar = addToolBar("Graph");
+    bar->setMovable(false);
+    sqrgridbtn = MakeToolButton(bar, "Rect", "Rectangular plot");
+    smithzbtn = MakeToolButton(bar, "Smith", "Smith chart");
+    polarbtn = MakeToolButton(bar, "Polar", "Polar chart");
+    ListBtn = MakeToolButton(bar, "List", "Data list");
+    bar->addSeparator();
+    linbtn = MakeToolButton(bar, "Lin", "Linear frequency sweep");
+    logbtn = MakeToolButton(bar, "Log", "Log frequency sweep");
+    bar->addSeparator();
+    ToolButton4 = MakeToolButton(bar, "Stab", "Stability circles");
+
+    auto* options = menuBar()->addMenu("&Options");
+    Trace22 = options->addAction("Trace &2 Limits");
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    outer->addLayout(middle, 1);
+
+    Y1panel = MakePanel(central);
+    Y1panel->setFixedWidth(140);
+    PaintBox1 = new TPaintBox(central);
+    PaintBox1->setMinimumSize(100, 100);
+    StringGrid1 = new QTableWidget(central);
+    StringGrid1->setColumnCount(TDataTable::ColCount);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->hide();
+    Y2panel = MakePanel(central);
+    Y2panel->setFixedWidth(140);
+    middle->addWidget(Y1panel);
+    middle->addWidget(PaintBox1, 1);
+    middle->addWidget(StringGrid1, 1);
+    middle->addWidget(Y2panel);
+
+    Xpanel = MakePanel(central);
+    Xpanel->setFixedHeight(34);
+    statusPanel = MakePanel(central);
+    statusPanel->setFixedHeight(30);
+    outer->addWidget(Xpanel);
+    outer->addWidget(statusPanel);
+    setCentralWidget(central);
+
+    // Trace 1 panel.
+    RealEdit2 = MakeEdit(Y1panel, "dB", 2);
+    RealEdit2->move(4, 4);
+    RealEdit1 = MakeEdit(Y1panel, "dB", 2);
+    ComboBox1 = new QComboBox(Y1panel);
+    ComboBox1->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
+    ComboBox1->setGeometry(4, 0, 120, 22);
+    Panel4 = MakePanel(Y1panel);
+    Panel4->setGeometry(4, 32, 70, 88);
+    auto* group1 = new QButtonGroup(this);
+    RadioButton1 = new QRadioButton("S11", Panel4);
+    RadioButton2 = new QRadioButton("S21", Panel4);
+    RadioButton3 = new QRadioButton("S12", Panel4);
+    RadioButton4 = new QRadioButton("S22", Panel4);
+    int y = 2;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        r->setGeometry(4, y, 60, 20);
+        group1->addButton(r);
+        y += 21;
+    }
+    Shape1 = MakePanel(Y1panel, QFrame::NoFrame);
+    Shape1->setGeometry(110, 0, 12, 12);
+
+    Panel1 = MakePanel(Y1panel);
+    Panel1->setGeometry(4, 126, 130, 96);
+    Bevel4 = MakePanel(Panel1, QFrame::Box);
+    Bevel4->setGeometry(0, 0, 130, 36);
+    Label8 = MakeLabel(Panel1, "Series", 4, 2);
+    Label5 = MakeLabel(Panel1, "Equivalent", 4, 18);
+    SeriesR = MakeLabel(Panel1, "", 4, 40, 122);
+    SeriesX = MakeLabel(Panel1, "", 4, 58, 122);
+    SeriesXcomp = MakeLabel(Panel1, "", 4, 76, 122);
+    Panel2 = MakePanel(Y1panel);
+    Panel2->setGeometry(4, 228, 130, 116);
+    Bevel5 = MakePanel(Panel2, QFrame::Box);
+    Bevel5->setGeometry(0, 0, 130, 36);
+    Label4 = MakeLabel(Panel2, "Parallel", 4, 2);
+    Label9 = MakeLabel(Panel2, "Equivalent", 4, 18);
+    ParallelG = MakeLabel(Panel2, "", 4, 40, 122);
+    ParallelR = MakeLabel(Panel2, "", 4, 58, 122);
+    ParallelB = MakeLabel(Panel2, "", 4, 76, 122);
+    ParallelXcomp = MakeLabel(Panel2, "", 4, 94, 122);
+    Panel3 = MakePanel(Y1panel);
+    Panel3->setGeometry(4, 350, 130, 42);
+    Label10 = MakeLabel(Panel3, "Zo", 4, 2, 30);
+    ChartZo = MakeLabel(Panel3, "", 36, 2, 90);
+    SeriesR1 = MakeLabel(Panel3, "", 4, 22, 122);
+
+    // Trace 2 panel with the stability legend.
+    RealEdit3 = MakeEdit(Y2panel, "dB", 2);
+    RealEdit3->move(4, 4);
+    RealEdit4 = MakeEdit(Y2panel, "dB", 2);
+    ComboBox2 = new QComboBox(Y2panel);
+    ComboBox2->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
+    ComboBox2->setGeometry(4, 0, 120, 22);
+    Panel5 = MakePanel(Y2panel);
+    Panel5->setGeometry(4, 0, 70, 88);
+    auto* group2 = new QButtonGroup(this);
+    RadioButton5 = new QRadioButton("S11", Panel5);
+    RadioButton6 = new QRadioButton("S21", Panel5);
+    RadioButton7 = new QRadioButton("S12", Panel5);
+    RadioButton8 = new QRadioButton("S22", Panel5);
+    y = 2;
+    for (QRadioButton* r : {RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+        r->setGeometry(4, y, 60, 20);
+        group2->addButton(r);
+        y += 21;
+    }
+    Shape2 = MakePanel(Y2panel, QFrame::NoFrame);
+    Shape2->setGeometry(110, 0, 12, 12);
+    Bevel6 = MakePanel(Y2panel, QFrame::Box);
+    Bevel6->setGeometry(4, 40, 130, 40);
+    Label11 = MakeLabel(Y2panel, "Port 1", 8, 42);
+    Label15 = MakeLabel(Y2panel, "stability", 8, 58, 60);
+    Label16 = MakeLabel(Y2panel, "circle.", 70, 58, 60);
+    Bevel7 = MakePanel(Y2panel, QFrame::Box);
+    Bevel7->setGeometry(4, 84, 130, 22);
+    Label17 = MakeLabel(Y2panel, "Shaded", 8, 87, 44);
+    Label18 = MakeLabel(Y2panel, "area", 54, 87, 30);
+    Label19 = MakeLabel(Y2panel, "unstable", 86, 87, 46);
+    ShowStabilityLegend(false);
+
+    // Sweep panel.
+    RealEdit5 = MakeEdit(Xpanel, "Hz", 3);
+    RealEdit5->move(4, 6);
+    RealEdit6 = MakeEdit(Xpanel, "Hz", 3);
+    RealEdit7 = MakeEdit(Xpanel, "", 0);
+    RealEdit7->model().minvalue = 0;
+    RealEdit7->model().maxvalue = GraphCapacity;
+    RealEdit7->resize(50, 22);
+    RealEdit7->move(0, 6);
+
+    // Status panel.
+    Label1 = MakeLabel(statusPanel, "", 4, 7, 120);
+    Label2 = MakeLabel(statusPanel, "", 128, 7, 90);
+    Label3 = MakeLabel(statusPanel, "", 222, 7, 90);
+    Shape5 = MakePanel(statusPanel, QFrame::NoFrame);
+    Shape5->setGeometry(314, 10, 10, 10);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, statusPanel);
+    ScrollBar1->setToolTip("Graph Cursor Control");
+    ScrollBar1->setGeometry(332, 6, 200, 18);
+    ScrollBar1->setRange(1, 1);
+
+    SetColour(Shape1, Environment.trace1color);
+    SetColour(Shape2, Environment.trace2color);
+    SetColour(Shape5, Environment.trace1color);
+
+    connect(PaintBox1, &TPaintBox::resized, this, [this] {
+        if (!Painting)
+            Repaint();
+    });
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+}
+
+void TGraphwin::FillStringGrid()
+{
+    StringGrid1->setRowCount(table_.RowCount());
+    for (int r = 0; r < table_.RowCount(); ++r)
+        for (int c = 0; c < TDataTable::ColCount; ++c) {
+            const QString text = QString::fromStdString(table_.Cell(c, r));
+            if (QTableWidgetItem* item = StringGrid1->item(r, c))
+                item->setText(text);
+            else
+                StringGrid1->setItem(r, c, new QTableWidgetItem(text));
+        }
+}
+
+void TGraphwin::SetFreqRange(double start, double stop)
+{
+    StoreSetFreqRange(start, stop);
+    const QSignalBlocker b5(RealEdit5), b6(RealEdit6), b7(RealEdit7);
+    RealEdit5->SetValue(start);
+    RealEdit6->SetValue(stop);
+    RealEdit7->SetValue(TheSchema.Xax.numpoints + 1);
+}
+
+void TGraphwin::SetTrace1Limits(double min, double max)
+{
+    StoreSetTrace1Limits(min, max);
+}
+
+void TGraphwin::SetTrace2Limits(double min, double max)
+{
+    StoreSetTrace2Limits(min, max);
+}
+
+void TGraphwin::StartPlot(int kind, int sweepKind)
+{
+    setWindowTitle(QString::fromStdString("Tarvo99 - " + Environment.filename));
+    const bool log = TheSchema.Xax.freqmode == 2;
+    logbtn->setChecked(log);
+    linbtn->setChecked(!log);
+    StoreStartPlot(kind, sweepKind);
+    {
+        const QSignalBlocker block(ScrollBar1);
+        ScrollBar1->setMinimum(1);
+    }
+    Painting = false;
+}
+
+void TGraphwin::AddPoint(double freq, double y1, double y2, double stabCentreRe, double stabCentreIm,
+                         double stabRadius, double stabK)
+{
+    // The first point of an ordinary run redraws the empty grid, so that the
+    // segments use this screen's mappings.
+    if (PointCount == 0 && ToleranceMode != 3)
+        Repaint();
+    const int n = StoreAddPoint({freq, y1, y2, stabCentreRe, stabCentreIm, stabRadius, stabK});
+    if (n < 2)
+        return;
+    const TGraphPoint& a = GraphPoints[n - 1];
+    const TGraphPoint& b = GraphPoints[n];
+    {
+        TQtCanvas canvas(PaintBox1->Image());
+        canvas.SetPenMode(TPenMode::Copy);
+        if (GraphKind == 1) {
+            const int H = PaintBox1->Image().height();
+            canvas.SetPenColor(Environment.trace1color);
+            canvas.MoveTo(PlotX(a.Freq), PlotY(a.Y1, Trace1Min, Trace1Scale, H));
+            canvas.LineTo(PlotX(b.Freq), PlotY(b.Y1, Trace1Min, Trace1Scale, H));
+            canvas.SetPenColor(Environment.trace2color);
+            canvas.MoveTo(PlotX(a.Freq), PlotY(a.Y2, Trace2Min, Trace2Scale, H));
+            canvas.LineTo(PlotX(b.Freq), PlotY(b.Y2, Trace2Min, Trace2Scale, H));
+        } else {
+            canvas.SetPenColor(Environment.trace1color);
+            canvas.SetPenStyle(TPenStyle::Solid);
+            canvas.MoveTo(ChartX(a.Y1), ChartY(a.Y2));
+            canvas.LineTo(ChartX(b.Y1), ChartY(b.Y2));
+        }
+    }
+    PaintBox1->update();
+}
+
+void TGraphwin::ShowResults()
+{
+    if (isHidden())
+        show();
+}
+
+void TGraphwin::TableFinished()
+{
+    FillStringGrid();
+    Repaint();
+}
+
+void TGraphwin::ClearMultiSweep()
+{
+    MultiSweepValid = false;
+}
+
+void TGraphwin::PressKindButton(QToolButton* pressed)
+{
+    for (QToolButton* b : {sqrgridbtn, smithzbtn, polarbtn, ListBtn}) {
+        const QSignalBlocker block(b);
+        b->setChecked(b == pressed);
+    }
+}
+
+void TGraphwin::SetAxisEdit(TRealEdit* edit, double value, const std::string& unit)
+{
+    const QSignalBlocker block(edit);
+    edit->model().Units = unit;
+    edit->SetValue(value);
+}
+
+void TGraphwin::ShowChartReadouts(int measwhat)
+{
+    const bool reflection = measwhat == 1 || measwhat == 4;
+    for (QWidget* w :
+         {static_cast<QWidget*>(Bevel4), static_cast<QWidget*>(Bevel5), static_cast<QWidget*>(Label4),
+          static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9),
+          static_cast<QWidget*>(SeriesR), static_cast<QWidget*>(ParallelG), static_cast<QWidget*>(ParallelR),
+          static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2)})
+        w->setVisible(true);
+    for (QWidget* w :
+         {static_cast<QWidget*>(SeriesX), static_cast<QWidget*>(ParallelB), static_cast<QWidget*>(SeriesR1),
+          static_cast<QWidget*>(ChartZo), static_cast<QWidget*>(Label10), static_cast<QWidget*>(Panel3),
+          static_cast<QWidget*>(SeriesXcomp), static_cast<QWidget*>(ParallelXcomp)})
+        w->setVisible(reflection);
+}
+
+void TGraphwin::ShowStabilityLegend(bool visible)
+{
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16),
+          static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label19),
+          static_cast<QWidget*>(Bevel6), static_cast<QWidget*>(Bevel7)})
+        w->setVisible(visible);
+}
+
+void TGraphwin::PaintBox1Paint()
+{
+    Painting = true;
+    PaintBox1->FitImage();
+
+    RealEdit7->move(Xpanel->width() / 2 - RealEdit7->width() / 2, RealEdit7->y());
+    RealEdit6->move(Xpanel->width() - RealEdit6->width() - 4, 6);
+    ScrollBar1->resize(std::max(statusPanel->width() - ScrollBar1->x() - 22, 20), ScrollBar1->height());
+    Shape1->move(Shape1->x(), Y1panel->height() / 2);
+    Shape2->move(Shape2->x(), Y2panel->height() / 2);
+    RealEdit1->move(4, Y1panel->height() - RealEdit1->height() - 4);
+    RealEdit4->move(4, Y2panel->height() - RealEdit4->height() - 4);
+
+    QRadioButton* const radios1[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    QRadioButton* const radios2[] = {RadioButton5, RadioButton6, RadioButton7, RadioButton8};
+    auto check = [](QRadioButton* const* radios, int measwhat) {
+        if (measwhat >= 1 && measwhat <= 4) {
+            const QSignalBlocker block(radios[measwhat - 1]);
+            radios[measwhat - 1]->setChecked(true);
+        }
+    };
+    if (GraphKind == 1) {
+        check(radios1, TheSchema.Y1ax.measwhat);
+    } else {
+        check(radios1, TheSchema.polarmeaswhat);
+        FullScale = FullScaleOf(TheSchema.polarmeaswhat);
+    }
+
+    const bool rect = GraphKind == 1;
+    const bool chart = GraphKind >= 2 && GraphKind <= 5;
+    const bool list = GraphKind == 6;
+    if (rect)
+        PressKindButton(sqrgridbtn);
+    else if (GraphKind == 2)
+        PressKindButton(smithzbtn);
+    else if (GraphKind == 5)
+        PressKindButton(polarbtn);
+    else if (list)
+        PressKindButton(ListBtn);
+    else
+        PressKindButton(nullptr);
+
+    StringGrid1->setVisible(list);
+    PaintBox1->setVisible(!list);
+    for (QFrame* p : {Xpanel, Y1panel, Y2panel, statusPanel})
+        p->setVisible(!list);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(Panel5),
+          static_cast<QWidget*>(RealEdit1), static_cast<QWidget*>(RealEdit3),
+          static_cast<QWidget*>(RealEdit4), static_cast<QWidget*>(Shape1), static_cast<QWidget*>(Shape2)})
+        w->setVisible(rect);
+
+    if (rect) {
+        Panel4->move(Panel4->x(), Y1panel->height() / 2 - 20 - Panel4->height());
+        ComboBox1->move(ComboBox1->x(), Y1panel->height() / 2 + 20);
+        Panel5->move(Panel5->x(), Y2panel->height() / 2 - 20 - Panel5->height());
+        ComboBox2->move(ComboBox2->x(), Y2panel->height() / 2 + 20);
+        Trace22->setEnabled(true);
+        Trace22->setVisible(true);
+        for (QWidget* w :
+             {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
+            w->setVisible(false);
+        const TTraceType t1 = TraceTypeOf(TheSchema.Y1ax.tracetype);
+        const TTraceType t2 = TraceTypeOf(TheSchema.Y2ax.tracetype);
+        {
+            const QSignalBlocker b1(ComboBox1), b2(ComboBox2);
+            ComboBox1->setCurrentIndex(t1.comboIndex);
+            ComboBox2->setCurrentIndex(t2.comboIndex);
+        }
+        Trace1Unit = t1.unit;
+        Trace2Unit = t2.unit;
+        SetAxisEdit(RealEdit2, TheSchema.Y1ax.max, t1.unit);
+        SetAxisEdit(RealEdit1, TheSchema.Y1ax.min, t1.unit);
+        SetAxisEdit(RealEdit3, TheSchema.Y2ax.max, t2.unit);
+        SetAxisEdit(RealEdit4, TheSchema.Y2ax.min, t2.unit);
+        check(radios2, TheSchema.Y2ax.measwhat);
+    } else if (chart) {
+        Panel4->move(Panel4->x(), 32);
+        Trace22->setVisible(false);
+        ShowChartReadouts(TheSchema.polarmeaswhat);
+        SetAxisEdit(RealEdit2, FullScale, "");
+        const int m = TheSchema.polarmeaswhat;
+        const double zo = (m == 1 || m == 3) ? TheSchema.drawdat.P1.Zo : TheSchema.drawdat.P2.Zo;
+        ChartZo->setText(QString::fromStdString(FormatEng(2, zo) + "R"));
+    } else {
+        Trace22->setEnabled(false);
+        for (QWidget* w :
+             {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
+            w->setVisible(false);
+    }
+
+    {
+        QImage& image = PaintBox1->Image();
+        image.fill(ToQColor(Environment.graphbackgroundcolor));
+        TQtCanvas canvas(image);
+        DrawGraph(canvas, 0, 0, image.width(), image.height());
+        if (PointCount > 1)
+            DrawCursor(canvas, 0, 0, image.width(), image.height(), 2);
+    }
+    {
+        const QSignalBlocker block(RealEdit7);
+        RealEdit7->SetValue(TheSchema.Xax.numpoints + 1);
+    }
+    Painting = false;
+}
+
+void TGraphwin::Repaint()
+{
+    PaintBox1Paint();
+    PaintBox1->update();
+}
+
+void TGraphwin::FormResize()
+{
+    if (GraphKind == 1)
+        Panel4->move(Panel4->x(), Y1panel->height() / 2 - 20 - Panel4->height());
+    ComboBox1->move(ComboBox1->x(), Y1panel->height() / 2 + 20);
+    Panel5->move(Panel5->x(), Y2panel->height() / 2 - 20 - Panel5->height());
+    ComboBox2->move(ComboBox2->x(), Y2panel->height() / 2 + 20);
+    const int w = (width() - 30) * 2 / 19;
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(std::max(w, 1));
+    for (int c = 1; c < TDataTable::ColCount; ++c)
+        StringGrid1->setColumnWidth(c, std::max(w, 1));
+    StringGrid1->setColumnWidth(0, std::max(w * 3 / 2, 1));
+}
+
+void TGraphwin::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TGraphwin::DrawGraph(TCanvas& canvas, int X0, int Y0, int W, int H, bool printer)
+{
+    ::DrawGraph(canvas, X0, Y0, W, H, printer);
+}
+
+void TGraphwin::DrawMarker(TCanvas& canvas, int X, int Y, int S)
+{
+    DrawMarkerSquare(canvas, X, Y, S);
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+// The results window: rectangular plot, Smith and polar charts and the data
+// table of the last sweep, with its cursor and read-outs. It is the run's
+// results sink.
+
+#include "simulation/SimOutputs.h"
+#include "simulation/SimulationRun.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class QScrollBar;
+class QTableWidget;
+class QToolButton;
+class TCanvas;
+class TRealEdit;
+
+// True while TGraphwin.PaintBox1Paint runs: the window's own handlers stand
+// still while the repaint sets their controls.
+extern bool Painting;
+
+// The chart surface. Everything is drawn into its image (at device pixel
+// ratio 1, so pixel arithmetic stays exact), also outside paint events; the
+// paint event only copies the image.
+class TPaintBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+    QImage& Image() { return image_; }
+    // Brings the image to the widget's size; true when it changed.
+    bool FitImage();
+
+signals:
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+class TGraphwin : public QMainWindow, public TSimulationSink
+{
+    Q_OBJECT
+public:
+    explicit TGraphwin(QWidget* parent = nullptr);
+    ~TGraphwin() override;
+
+    // The feeding operations of a run.
+    void SetFreqRange(double start, double stop) override;
+    void SetTrace1Limits(double min, double max) override;
+    void SetTrace2Limits(double min, double max) override;
+    void StartPlot(int kind, int sweepKind) override;
+    void AddPoint(double freq, double y1, double y2, double stabCentreRe, double stabCentreIm,
+                  double stabRadius, double stabK) override;
+    void ShowResults() override;
+    TDataTable* DataTable() override { return &table_; }
+    void TableFinished() override;
+    void DrawCursor() override;
+    void ScrollBar1Change() override;
+    void ClearMultiSweep() override;
+
+    // Lays the window out for the current GraphKind and redraws the picture.
+    void PaintBox1Paint();
+    // PaintBox1Paint, then the widget shows the new picture.
+    void Repaint();
+    void FormResize();
+
+    void DrawGraph(TCanvas& canvas, int X0, int Y0, int W, int H, bool printer = false);
+    void DrawCursor(TCanvas& canvas, int X0, int Y0, int W, int H, int S, bool printer = false);
+    static void DrawMarker(TCanvas& canvas, int X, int Y, int S);
+
+    // The commands that re-run the sweep call this; the main window sets it.
+    void SetRunSimulation(std::function<void()> run) { runSimulation_ = std::move(run); }
+    void RunSimulation()
+    {
+        if (runSimulation_)
+            runSimulation_();
+    }
+
+    // Controls, by their form names.
+    TPaintBox* PaintBox1;
+    QTableWidget* StringGrid1;
+    QFrame* Xpanel;
+    QFrame* Y1panel;
+    QFrame* Y2panel;
+    QFrame* statusPanel;
+    TRealEdit* RealEdit1;
+    TRealEdit* RealEdit2;
+    TRealEdit* RealEdit3;
+    TRealEdit* RealEdit4;
+    TRealEdit* RealEdit5;
+    TRealEdit* RealEdit6;
+    TRealEdit* RealEdit7;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    QFrame* Panel4;
+    QFrame* Panel5;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QRadioButton* RadioButton6;
+    QRadioButton* RadioButton7;
+    QRadioButton* RadioButton8;
+    QFrame* Shape1;
+    QFrame* Shape2;
+    QFrame* Shape5;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label15;
+    QLabel* Label16;
+    QLabel* Label17;
+    QLabel* Label18;
+    QLabel* Label19;
+    QLabel* SeriesR;
+    QLabel* SeriesR1;
+    QLabel* SeriesX;
+    QLabel* SeriesXcomp;
+    QLabel* ParallelG;
+    QLabel* ParallelR;
+    QLabel* ParallelB;
+    QLabel* ParallelXcomp;
+    QLabel* ChartZo;
+    QFrame* Bevel4;
+    QFrame* Bevel5;
+    QFrame* Bevel6;
+    QFrame* Bevel7;
+    QScrollBar* ScrollBar1;
+    QToolButton* sqrgridbtn;
+    QToolButton* smithzbtn;
+    QToolButton* polarbtn;
+    QToolButton* ListBtn;
+    QToolButton* linbtn;
+    QToolButton* logbtn;
+    QToolButton* ToolButton4;
+    QAction* Trace22;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void PressKindButton(QToolButton* pressed);
+    void ShowChartReadouts(int measwhat);
+    void SetAxisEdit(TRealEdit* edit, double value, const std::string& unit);
+    void ShowStabilityLegend(bool visible);
+    void WriteImpedanceReadouts(const struct TGraphPoint& point, double zo);
+    void WriteDbReadouts(const struct TGraphPoint& point, double q);
+    void FillStringGrid();
+    int CursorPoint() const;
+
+    TDataTable table_;
+    QImage OffscreenBitmap;
+    std::function<void()> runSimulation_;
+};
