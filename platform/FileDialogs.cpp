@@ -12,8 +12,10 @@ FileDialogHandler& Handler()
 
 std::optional<std::string> Choose(FileDialogKind kind, const FileDialogRequest& request)
 {
-    if (!Handler())
+    if (!Handler()) {
+        ReportHookFailure("file dialog with no handler: " + request.title);
         return std::nullopt;
+    }
     return Handler()(kind, request);
 }
 

@@ -28,7 +28,8 @@ std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request);
 std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request);
 
 using FileDialogHandler = std::function<std::optional<std::string>(FileDialogKind, const FileDialogRequest&)>;
-// Installs a handler and returns the previous one. Without one every chooser cancels.
+// Installs a handler and returns the previous one. Without one every chooser cancels
+// and is reported as a hook failure.
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 
 // Test hook: answers choosers from a queue (nullopt = Cancel) and records each request.

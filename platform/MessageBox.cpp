@@ -34,8 +34,10 @@ MsgResult ClosedBoxAnswer(MsgButtons buttons)
 
 MsgResult ShowMessageBox(const std::string& text, MsgSymbol symbol, MsgButtons buttons)
 {
-    if (!Handler())
+    if (!Handler()) {
+        ReportHookFailure("message box with no handler: " + text);
         return ClosedBoxAnswer(buttons);
+    }
     return Handler()(text, symbol, buttons);
 }
 

@@ -30,8 +30,8 @@ enum class MsgResult
     No
 };
 
-// Texts are UTF-8. Without a handler installed the box answers as if closed:
-// OK for an OK-only box, otherwise Cancel (No for a Yes/No box).
+// Texts are UTF-8. Without a handler installed the box is reported as a hook failure
+// and answers as if closed: OK for an OK-only box, otherwise Cancel (No for a Yes/No box).
 MsgResult ShowMessageBox(const std::string& text, MsgSymbol symbol = MsgSymbol::None,
                          MsgButtons buttons = MsgButtons::Ok);
 // A plain box with an OK button.
@@ -58,7 +58,8 @@ struct ShownMessage
 };
 
 // Test hook: answers boxes from a queue while it lives and records each one.
-// A box with no queued answer is reported as a failure and answered as closed.
+// A box with no queued answer is reported as a failure and answered as closed;
+// answers still queued when the hook ends are reported too.
 class ScriptedMessageBoxes
 {
 public:

@@ -135,3 +135,20 @@ TEST(Random, SeededSequenceRepeatsAndStaysBelowOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MessageBoxHook, BoxWithoutAnyHandlerIsReported)
+{
+    CollectFailures collect;
+    MessageBoxHandler saved = SetMessageBoxHandler({});
+    FileDialogHandler savedFiles = SetFileDialogHandler({});
+    EXPECT_EQ(ShowMessageBox("stray", MsgSymbol::None, MsgButtons::YesNoCancel), MsgResult::Cancel);
+    EXPECT_EQ(ChooseOpenFile({"Open", "", "", "", ""}), std::nullopt);
+    SetMessageBoxHandler(std::move(saved));
+    SetFileDialogHandler(std::move(savedFiles));
+    EXPECT_EQ(collect.failures, (std::vector<std::string>{"message box with no handler: stray",
+                                                          "file dialog with no handler: Open"}));
+}
+
+} // namespace
