@@ -1,0 +1,289 @@
+#include "simulation/Netlist.h"
+
+#include "core/Connections.h"
+#include "platform/MessageBox.h"
+
+#include <string>
+#include <vector>
+
+int32_t NodeCount = 0;
+
+namespace {
+
+TNetlistSheet* gSheet = nullptr;
+
+constexpr TPoint kGroundNode{0, -1};
+
+void errorBox(const std::string& text)
+{
+    ShowMessageBox(text, MsgSymbol::Error, MsgButtons::Ok);
+}
+
+void arrowCursor()
+{
+    if (gSheet)
+        gSheet->SetArrowCursor();
+}
+
+struct TNetLabel
+{
+    TPoint point;
+    int32_t pins = 0;
+};
+
+struct TWireCopy
+{
+    TPoint start;
+    TPoint finish;
+};
+
+struct TDanglingEnd
+{
+    int32_t wire;
+    int32_t end; // 1 start, 2 finish
+};
+
+class TNumbering
+{
+public:
+    explicit TNumbering(Tschema& schema) : schema_(schema), d_(schema.drawdat) {}
+    bool Run();
+
+private:
+    // Capacity faults end the numbering at once: no marker and no node count
+    // of a half-done numbering stays behind.
+    bool refuse(const std::string& text)
+    {
+        d_.marks[0].x = 0;
+        NodeCount = 0;
+        arrowCursor();
+        errorBox(text);
+        return false;
+    }
+    bool bridgeDanglingWireEnds();
+    // false: the label table is full.
+    bool addNetLabel(TPoint p);
+    bool isGroundPoint(TPoint p) const
+    {
+        for (const auto& g : grounds_)
+            if (g == p)
+                return true;
+        return false;
+    }
+    template <class F> void forEachPin(F f)
+    {
+        for (int32_t i = 1; i <= d_.numcomps; ++i)
+            for (int32_t k = 1; k <= d_.comps[i].nodes[0].x; ++k)
+                f(d_.comps[i].nodes[k]);
+    }
+
+    Tschema& schema_;
+    TDrawData& d_;
+    std::vector<TNetLabel> labels_;
+    std::vector<TPoint> grounds_;
+};
+
+bool TNumbering::bridgeDanglingWireEnds()
+{
+    std::vector<TDanglingEnd> dangling;
+    const int32_t n = d_.numshorts;
+    auto touchesOther = [&](int32_t i, TPoint e) {
+        for (int32_t j = 1; j <= n; ++j)
+            if (j != i && (d_.shorts[j].start == e || d_.shorts[j].finish == e))
+                return true;
+        return false;
+    };
+    for (int32_t i = 1; i <= n; ++i) {
+        for (int32_t end = 1; end <= 2; ++end) {
+            const TPoint e = end == 1 ? d_.shorts[i].start : d_.shorts[i].finish;
+            if (touchesOther(i, e))
+                continue;
+            if (static_cast<int32_t>(dangling.size()) == kMaxDanglingEnds)
+                return refuse("Too many unconnected wire ends (limit " + std::to_string(kMaxDanglingEnds) +
+                              ")");
+            dangling.push_back({i, end});
+        }
+    }
+    for (const auto& de : dangling) {
+        const TshortRec& w = d_.shorts[de.wire];
+        const TPoint e = de.end == 1 ? w.start : w.finish;
+        for (int32_t j = 1; j <= n; ++j) {
+            const TshortRec target = d_.shorts[j];
+            const bool vertical = target.start.x == target.finish.x && e.x == target.start.x &&
+                                  StrictlyBetween(e.y, target.start.y, target.finish.y);
+            const bool horizontal = target.start.y == target.finish.y && e.y == target.start.y &&
+                                    StrictlyBetween(e.x, target.start.x, target.finish.x);
+            for (bool hit : {vertical, horizontal}) {
+                if (!hit)
+                    continue;
+                if (AddShortUnique(schema_, e.x, e.y, target.start.x, target.start.y) == TAddResult::Full)
+                    return refuse(kTooManyShortsText);
+            }
+        }
+    }
+    return true;
+}
+
+bool TNumbering::addNetLabel(TPoint p)
+{
+    if (p == kGroundNode)
+        return true;
+    for (auto& label : labels_)
+        if (label.point == p) {
+            ++label.pins;
+            return true;
+        }
+    if (static_cast<int32_t>(labels_.size()) == kMaxNetNodes)
+        return false;
+    labels_.push_back({p, 1});
+    return true;
+}
+
+bool TNumbering::Run()
+{
+    bool result = true;
+
+    for (int32_t i = 1; i <= d_.numcomps; ++i)
+        ComputeComponentPins(d_.comps[i]);
+    if (!SplitWiresAtAllPins(schema_)) {
+        d_.marks[0].x = 0;
+        NodeCount = 0;
+        return false;
+    }
+    if (!bridgeDanglingWireEnds())
+        return false;
+
+    const int32_t n = d_.numshorts;
+    std::vector<TWireCopy> copy(static_cast<size_t>(n) + 1);
+    for (int32_t j = 1; j <= n; ++j)
+        copy[j] = {d_.shorts[j].start, d_.shorts[j].finish};
+
+    TportRec& p1 = d_.P1;
+    TportRec& p2 = d_.P2;
+    p1.node = p1.crot == 1 ? TPoint{p1.pos.x + 20, p1.pos.y} : TPoint{p1.pos.x - 20, p1.pos.y};
+    p2.node = p2.crot == 1 ? TPoint{p2.pos.x - 20, p2.pos.y} : TPoint{p2.pos.x + 20, p2.pos.y};
+    const TPoint lead1 = p1.node;
+    const TPoint lead2 = p2.node;
+
+    // One pass of label propagation over the copies.
+    for (int32_t k = 1; k <= n; ++k) {
+        for (int32_t j = 1; j <= n; ++j) {
+            if (j == k)
+                continue;
+            if (copy[k].finish == copy[j].start) {
+                copy[j].start = copy[k].start;
+            } else if (copy[k].start == copy[j].finish || copy[k].finish == copy[j].finish) {
+                copy[j].finish = copy[j].start;
+                copy[j].start = copy[k].start;
+            }
+        }
+    }
+    // Each copy now maps its finish to its label; a point relabelled by one
+    // copy is compared again with the later ones.
+    for (int32_t j = 1; j <= n; ++j) {
+        auto relabel = [&](TPoint& p) {
+            if (p == copy[j].finish)
+                p = copy[j].start;
+        };
+        forEachPin(relabel);
+        relabel(p1.node);
+        relabel(p2.node);
+    }
+
+    grounds_.clear();
+    for (int32_t i = 1; i <= d_.numcomps; ++i) {
+        if (d_.comps[i].ctype != ctGround)
+            continue;
+        if (static_cast<int32_t>(grounds_.size()) == kMaxGroundSymbols)
+            return refuse("Too many ground symbols (limit " + std::to_string(kMaxGroundSymbols) + ")");
+        grounds_.push_back(d_.comps[i].nodes[1]);
+    }
+    forEachPin([&](TPoint& p) {
+        if (isGroundPoint(p))
+            p = kGroundNode;
+    });
+
+    labels_.clear();
+    bool labelsFit = true;
+    forEachPin([&](TPoint& p) { labelsFit = labelsFit && addNetLabel(p); });
+    if (!labelsFit)
+        return refuse("Too many nodes (limit " + std::to_string(kMaxNetNodes) + ")");
+    NodeCount = static_cast<int32_t>(labels_.size());
+
+    // Markers beyond the array's 50 are not kept; the unconnected message
+    // below already refuses the circuit.
+    auto addMark = [&](TPoint p) {
+        if (d_.marks[0].x < MaxMarks) {
+            d_.marks[0].x += 1;
+            d_.marks[d_.marks[0].x] = p;
+        }
+    };
+    bool connected = true;
+    d_.marks[0].x = 0;
+    for (const auto& label : labels_) {
+        if (label.pins <= 1 && !(label.point == p1.node) && !(label.point == p2.node)) {
+            connected = false;
+            addMark(label.point);
+        }
+    }
+
+    for (int32_t k = 1; k <= NodeCount; ++k) {
+        const TPoint label = labels_[k - 1].point;
+        const TPoint numbered{k, -1};
+        forEachPin([&](TPoint& p) {
+            if (p == label)
+                p = numbered;
+        });
+        if (p1.node == label)
+            p1.node = numbered;
+        if (p2.node == label)
+            p2.node = numbered;
+    }
+
+    const bool p1Parked = p1.node.y != -1 && p1.pos.x < 0 && p1.pos.y < 0;
+    const bool p2Parked = p2.node.y != -1 && p2.pos.x < 0 && p2.pos.y < 0;
+    if (p1Parked && p2Parked) {
+        arrowCursor();
+        errorBox("You must place at least one measurement port");
+        result = false;
+    }
+    if (PortPlaced(p1) && p1.node.y != -1) {
+        connected = false;
+        addMark(lead1);
+    }
+    if (PortPlaced(p2) && p2.node.y != -1) {
+        connected = false;
+        addMark(lead2);
+    }
+    if (!connected) {
+        arrowCursor();
+        errorBox("Unconnected Node(s) - Check Circuit");
+        result = false;
+    }
+    if (d_.numcomps == 0) {
+        result = false;
+        errorBox("You must place at least one component");
+    }
+    if (d_.marks[0].x >= 1 && gSheet)
+        gSheet->Repaint();
+    return result;
+}
+
+} // namespace
+
+TNetlistSheet* SetNetlistSheet(TNetlistSheet* sheet)
+{
+    TNetlistSheet* previous = gSheet;
+    gSheet = sheet;
+    return previous;
+}
+
+bool BuildNetlist(Tschema& schema)
+{
+    return TNumbering(schema).Run();
+}
+
+bool BuildNetlist()
+{
+    return BuildNetlist(TheSchema);
+}
