@@ -199,35 +199,47 @@ void buildLowpass7(Tschema& s)
     b.text(100, 150, "10", "C 2 %, L 5 % tolerance: try a multi-run sweep");
 }
 
-// 50 sections of series 10 nH / shunt 4 pF (a 50 ohm artificial line, cut-off 1.6 GHz)
-// in five rows that turn at their ends.
+// 50 nodes, each with a shunt capacitor, joined by 49 series inductors: a 50 ohm
+// artificial line (10 nH, 4 pF, half capacitors at the ends, cut-off near 1.6 GHz) in
+// five rows of ten nodes; a vertical inductor joins each row to the next.
 void buildLadder50(Tschema& s)
 {
     Builder b(s);
     b.reset();
-    const int perRow = 10, rows = 5, step = 120, rowHeight = 180, top = 120;
+    const int perRow = 10, rows = 5, step = 120, rowHeight = 180, top = 120, left = 160;
+    const int last = perRow - 1;
     b.ports(80, top, 0, 0);
-    b.wire(100, top, 160, top);
-    int entry = 160; // where the next series inductor starts
+    b.wire(100, top, left, top);
     for (int r = 0; r < rows; ++r) {
         const int y = top + r * rowHeight;
         const int dir = r % 2 == 0 ? 1 : -1;
-        for (int i = 0; i < perRow; ++i) {
-            b.part(ctInductor, entry + dir * 20, y, 2, 10e-9);
-            const int node = entry + dir * 60;
-            b.wire(entry + dir * 40, y, node, y);
-            b.shuntC(node, y, 4e-12);
-            entry = node + dir * 60;
-            b.wire(node, y, entry, y);
+        const int first = r % 2 == 0 ? left : left + last * step;
+        for (int j = 0; j < perRow; ++j) {
+            const int x = first + dir * j * step;
+            const bool end = (r == 0 && j == 0) || (r == rows - 1 && j == last);
+            b.shuntC(x, y, end ? 2e-12 : 4e-12);
+            if (j < last) {
+                const int mid = x + dir * step / 2;
+                b.wire(x, y, mid - dir * 20, y);
+                b.part(ctInductor, mid, y, 2, 10e-9);
+                b.wire(mid + dir * 20, y, x + dir * step, y);
+            } else if (r < rows - 1) {
+                // beyond the row's last capacitor, down to the next row
+                const int turn = x + dir * 60;
+                b.wire(x, y, turn, y);
+                b.wire(turn, y, turn, y + 70);
+                b.part(ctInductor, turn, y + 90, 1, 10e-9);
+                b.wire(turn, y + 110, turn, y + rowHeight);
+                b.wire(turn, y + rowHeight, x, y + rowHeight);
+            } else {
+                s.drawdat.P2.pos = {x + 80, y};
+                b.wire(x, y, x + 60, y);
+            }
         }
-        if (r < rows - 1)
-            b.wire(entry, y, entry, y + rowHeight);
-        else
-            s.drawdat.P2.pos = {entry + dir * 20, y};
     }
     b.sweep(10e6, 2.5e9, 250, 1);
     b.traces(-60, 10);
-    b.text(160, 40, "12", "50-section LC ladder: 10 nH series, 4 pF shunt");
+    b.text(160, 40, "12", "50-node LC ladder: 10 nH series, 4 pF shunt (2 pF at the ends)");
     b.text(160, 70, "10", "An artificial 50 ohm line with its cut-off near 1.6 GHz");
 }
 
