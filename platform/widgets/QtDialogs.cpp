@@ -1,6 +1,7 @@
 #include "platform/widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -98,8 +99,20 @@ std::optional<std::string> ShowQtFileDialog(FileDialogKind kind, const FileDialo
     return dialog.selectedFiles().constFirst().toUtf8().toStdString();
 }
 
+std::optional<std::int32_t> ShowQtColorDialog(std::int32_t initial)
+{
+    QColorDialog dialog(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF),
+                        DialogParent());
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.selectedColor();
+    return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
 void InstallQtDialogs()
 {
+    SetColorDialogHandler(&ShowQtColorDialog);
     SetMessageBoxHandler(&ShowQtMessageBox);
     SetFileDialogHandler(&ShowQtFileDialog);
 }

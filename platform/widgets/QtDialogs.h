@@ -1,6 +1,7 @@
 #pragma once
-// The real Qt side of the message-box and file-chooser hooks. The program
+// The real Qt side of the message-box, file-chooser and colour-chooser hooks. The program
 // installs both at start; tests keep their scripted hooks instead.
+#include "platform/ColorDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 
@@ -15,5 +16,8 @@ MsgResult ShowQtMessageBox(const std::string& text, MsgSymbol symbol, MsgButtons
 // A non-native file dialog; nothing when cancelled.
 std::optional<std::string> ShowQtFileDialog(FileDialogKind kind, const FileDialogRequest& request);
 
-// Installs ShowQtMessageBox and ShowQtFileDialog as the handlers.
+// A non-native colour dialog preset to the 0x00BBGGRR colour; nothing when cancelled.
+std::optional<std::int32_t> ShowQtColorDialog(std::int32_t initial);
+
+// Installs the three Qt dialogs above as the handlers.
 void InstallQtDialogs();

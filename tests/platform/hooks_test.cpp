@@ -1,3 +1,4 @@
+#include "platform/ColorDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
@@ -73,6 +74,14 @@ TEST(ScriptedFileDialogs, AnswersAndCancels)
     EXPECT_EQ(dialogs.Requests()[0].kind, FileDialogKind::Open);
     EXPECT_EQ(dialogs.Requests()[1].kind, FileDialogKind::Save);
     EXPECT_EQ(dialogs.Requests()[1].request.title, "Save schematic");
+}
+
+TEST(ScriptedColorDialogs, AnswersAndRecordsTheInitialColour)
+{
+    ScriptedColorDialogs colors{0x00FF00, std::nullopt};
+    EXPECT_EQ(ChooseColor(0x0000FF), std::optional<std::int32_t>(0x00FF00));
+    EXPECT_EQ(ChooseColor(0x123456), std::nullopt);
+    EXPECT_EQ(colors.Initials(), (std::vector<std::int32_t>{0x0000FF, 0x123456}));
 }
 
 TEST(GuardedHandler, FaultsBecomeTheStandardErrorBox)

@@ -3,6 +3,7 @@
 #include "platform/widgets/QtDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -52,14 +53,17 @@ protected:
     {
         previousBox_ = SetMessageBoxHandler(&ShowQtMessageBox);
         previousFile_ = SetFileDialogHandler(&ShowQtFileDialog);
+        previousColor_ = SetColorDialogHandler(&ShowQtColorDialog);
     }
     void TearDown() override
     {
         SetMessageBoxHandler(std::move(previousBox_));
         SetFileDialogHandler(std::move(previousFile_));
+        SetColorDialogHandler(std::move(previousColor_));
     }
     MessageBoxHandler previousBox_;
     FileDialogHandler previousFile_;
+    ColorDialogHandler previousColor_;
 };
 
 struct BoxCase
@@ -191,6 +195,25 @@ TEST_F(QtDialogsTest, SaveDialogAddsTheExtensionAndCancelGivesNothing)
 
     WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_EQ(ChooseSaveFile(req), std::nullopt);
+}
+
+TEST_F(QtDialogsTest, ColorDialogConvertsTheColourOrder)
+{
+    QColor shown;
+    bool nonNative = false;
+    WhenShown<QColorDialog>([&](QColorDialog* d) {
+        shown = d->currentColor();
+        nonNative = d->testOption(QColorDialog::DontUseNativeDialog);
+        SaveScreenshot(d, "color_dialog");
+        d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        d->accept();
+    });
+    EXPECT_EQ(ChooseColor(0x0000FF), std::optional<std::int32_t>(0x302010)); // red in, 0x00BBGGRR out
+    EXPECT_EQ(shown, QColor(255, 0, 0));
+    EXPECT_TRUE(nonNative);
+
+    WhenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    EXPECT_EQ(ChooseColor(0xFF0000), std::nullopt);
 }
 
 TEST(BusyCursorTest, RestoredHoweverTheScopeEnds)
