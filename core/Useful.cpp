@@ -139,6 +139,11 @@ double SafeLog10(double x)
     return 1e30;
 }
 
+bool AntiLog10Overflows(double x)
+{
+    return std::isinf(std::exp(x * kLn10));
+}
+
 double AntiLog10(double x)
 {
     if (std::isnan(x))

@@ -30,6 +30,8 @@ double Power(double base, double exponent);
 double SafeLog10(double x);
 // 10^x; where that overflows shows "number out of range" and returns 1e30.
 double AntiLog10(double x);
+// True where AntiLog10 would show its message, for callers that keep their old value instead.
+bool AntiLog10Overflows(double x);
 // A strict decimal number, 0 for any other text.
 double StrToNumber(std::string_view text);
 // Fixed notation with that many decimals, no leading blanks.

@@ -32,6 +32,9 @@ TEST(GuardedFunctions, AntiLogOutOfRangeShowsMessageAndReturnsGuard)
     }
     ScriptedMessageBoxes none;
     EXPECT_GT(AntiLog10(308.0), 1e307);
+    EXPECT_FALSE(AntiLog10Overflows(308.0));
+    EXPECT_TRUE(AntiLog10Overflows(308.3));
+    EXPECT_TRUE(AntiLog10Overflows(1000.0));
     EXPECT_TRUE(none.Shown().empty());
 }
 
