@@ -33,20 +33,25 @@ void TestCircuit::port(int k, int node, double zo)
 
 TwoPortS TestCircuit::solve(double f)
 {
-    EvaluateCircuitTolerances(*dd_, 0, 0);
+    return SolveDrawData(*dd_, nodes_, f);
+}
+
+TwoPortS SolveDrawData(TDrawData& dd, int nodes, double f)
+{
+    EvaluateCircuitTolerances(dd, 0, 0);
     auto m = std::make_unique<TcomplexMatrix>();
-    ClearSimMatrix(*m, nodes_);
-    StampCircuit(*m, *dd_, f);
-    const bool c1 = dd_->P1.node.y == -1, c2 = dd_->P2.node.y == -1;
-    const int p1 = dd_->P1.node.x, p2 = dd_->P2.node.x;
-    const double zo1 = dd_->P1.Zo, zo2 = dd_->P2.Zo;
+    ClearSimMatrix(*m, nodes);
+    StampCircuit(*m, dd, f);
+    const bool c1 = dd.P1.node.y == -1, c2 = dd.P2.node.y == -1;
+    const int p1 = dd.P1.node.x, p2 = dd.P2.node.x;
+    const double zo1 = dd.P1.Zo, zo2 = dd.P2.Zo;
     TcomplexVector fw{}, rv{};
     if (c1)
         fw[p1] = Tcomplex{1 / zo1, 0};
     if (c2)
         rv[p2] = Tcomplex{1 / zo2, 0};
     TwoPortS s{};
-    if (!LUSolveTwo(*m, nodes_, fw, rv))
+    if (!LUSolveTwo(*m, nodes, fw, rv))
         return s;
     auto v = [](const Tcomplex& t) { return Cx(t.re, t.im); };
     if (c1) {

@@ -24,14 +24,16 @@ public:
     // Pins are node numbers (0 ground). Values come zero with tolerances off.
     TcomponentRec& add(int kind, std::initializer_list<int> pins);
     void port(int k, int node, double zo = 50);
-    // Tolerances fixed at nominal, stamped at f and solved with each connected
-    // port driven by 1 V behind its own Zo.
     TwoPortS solve(double f);
 
 private:
     std::unique_ptr<TDrawData> dd_;
     int nodes_;
 };
+
+// Tolerances fixed with mode 0, stamped at f and solved with each connected
+// port driven by 1 V behind its own Zo, as a sweep point does.
+TwoPortS SolveDrawData(TDrawData& dd, int nodeCount, double f);
 
 // Reference impedance z0 at both ports.
 TwoPortS SFromZ(Cx z11, Cx z12, Cx z21, Cx z22, double z0 = 50);

@@ -314,4 +314,29 @@ TEST(SParamFile, Citifile)
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+TEST(SParamFile, LongCitifileSegmentIsCutOnce)
+{
+    // 2500 points by 1 MHz: the first 2000 are kept, the rest of each block skipped.
+    QTemporaryDir dir;
+    std::string text = "CITIFILE A.01.00\r\nDATA S[1,1] RI\r\nDATA S[2,1] RI\r\nSEG 0 2499000000 2500\r\n";
+    for (int b = 1; b <= 2; ++b) {
+        text += "BEGIN\r\n";
+        for (int i = 1; i <= 2500; ++i)
+            text += std::to_string(b) + ",0\r\n";
+        text += "END\r\n";
+    }
+    const QString path = dir.filePath("long.d2");
+    writeFile(path, text);
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    const Loaded l = load(path.toStdString());
+    ASSERT_TRUE(l.ok);
+    EXPECT_EQ(l.count(), 2000);
+    EXPECT_NEAR(l.f(2000), 1999e6, 1e-3);
+    EXPECT_DOUBLE_EQ(l.mag(1, 2), 2);
+    EXPECT_DOUBLE_EQ(l.mag(2000, 2), 2);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              "long.d2: the segment holds more than 2000 points; only the first 2000 were read.");
+}
+
 } // namespace
