@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the schematic and configuration readers. The first byte
-// picks the reader; both must either load or throw IoError, never crash.
+// picks the reader; both must either load or throw IoError, never crash, and a
+// loaded schematic must save again.
 #include "core/Environment.h"
 #include "core/SchemaFile.h"
 
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             LoadEnvironment(env, path);
         } else {
             LoadSchemaFile(*schema, path);
+            // Whatever loaded must save again: a FloatFault here is a finding.
+            SaveSchemaFile(*schema, path);
         }
     } catch (const IoError&) {
     }
