@@ -4,7 +4,13 @@
 #include "core/SchemaFile.h"
 #include "platform/testing/GTestHooks.h"
 
+#include "core/Connections.h"
+
+#include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -310,3 +316,57 @@ TEST_F(Netlist, WorksOnTheOpenDocument)
 }
 
 } // namespace
+
+// Nodes of a drawn circuit counted another way: a union of points joined by
+// wires, ground groups left out (the examples have no pin inside a wire).
+int independentNodeCount(Tschema& s)
+{
+    std::map<std::pair<int, int>, std::pair<int, int>> parent;
+    std::function<std::pair<int, int>(std::pair<int, int>)> find = [&](std::pair<int, int> p) {
+        auto it = parent.try_emplace(p, p).first;
+        return it->second == p ? p : (it->second = find(it->second));
+    };
+    TDrawData& d = s.drawdat;
+    for (int i = 1; i <= d.numshorts; ++i)
+        parent[find({d.shorts[i].start.x, d.shorts[i].start.y})] =
+            find({d.shorts[i].finish.x, d.shorts[i].finish.y});
+    std::set<std::pair<int, int>> grounds, nodes;
+    for (int i = 1; i <= d.numcomps; ++i) {
+        ComputeComponentPins(d.comps[i]);
+        if (d.comps[i].ctype == ctGround)
+            grounds.insert(find({d.comps[i].nodes[1].x, d.comps[i].nodes[1].y}));
+    }
+    for (int i = 1; i <= d.numcomps; ++i)
+        for (int k = 1; k <= d.comps[i].nodes[0].x; ++k) {
+            const auto root = find({d.comps[i].nodes[k].x, d.comps[i].nodes[k].y});
+            if (!grounds.count(root))
+                nodes.insert(root);
+        }
+    return static_cast<int>(nodes.size());
+}
+
+TEST(NetlistExamples, EveryExampleNumbersWithinTheNodeLimit)
+{
+    const QDir dir(TARVO_EXAMPLES);
+    const QStringList files = dir.entryList({"*.cct"}, QDir::Files);
+    ASSERT_GE(files.size(), 3);
+    for (const QString& f : files) {
+        const std::string name = f.toStdString();
+        SchemaBuilder b;
+        LoadSchemaFile(*b, dir.filePath(f).toStdString());
+        const int expected = independentNodeCount(*b);
+        ASSERT_GT(expected, 0) << name;
+        ScriptedMessageBoxes boxes;
+        if (expected > kMaxNetNodes) {
+            boxes.Queue(MsgResult::Ok);
+            EXPECT_FALSE(BuildNetlist(*b)) << name;
+            EXPECT_EQ(boxes.Texts(), (Texts{"Too many nodes (limit 50)"})) << name;
+            continue;
+        }
+        EXPECT_TRUE(BuildNetlist(*b)) << name;
+        EXPECT_TRUE(boxes.Texts().empty()) << name;
+        EXPECT_EQ(NodeCount, expected) << name;
+        EXPECT_EQ(b.dd().marks[0].x, 0) << name;
+        EXPECT_EQ(b.dd().P1.node.y, -1) << name;
+    }
+}
