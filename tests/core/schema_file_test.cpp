@@ -241,6 +241,22 @@ TEST_F(SchemaFileTest, LfLinesAnyBlockOrderAndMissingBlocks)
     EXPECT_EQ(DataSetCount(d.oneportsets[50]), 2);
 }
 
+TEST_F(SchemaFileTest, Windows1252TextsStayBytes)
+{
+    const std::string euroText = "Preis \x80 5, caf\xE9, \xB5H";
+    writeAll(path, "drawdat{\ntext{\ntext=" + euroText + "\n}\ncomponent{\nname=" + std::string(300, '\xE9') +
+                       "\nctype=1\n}\n2pdat{\nname=m\xFC"
+                       "de.s2p\nindex=2\n}\n}\n");
+    NewSchema(*b);
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(b->drawdat.texts[1].text.str(), euroText);
+    EXPECT_EQ(b->drawdat.comps[1].name.str(), std::string(255, '\xE9'));
+    EXPECT_EQ(b->drawdat.twoportsets[2].name, "m\xFC"
+                                              "de.s2p");
+    const std::string saved = saveOf(*b);
+    EXPECT_NE(saved.find("text=" + euroText + "\r\n"), std::string::npos);
+}
+
 TEST_F(SchemaFileTest, TruncatedFileKeepsWhatWasRead)
 {
     fillRich(*a);
