@@ -4,5 +4,6 @@
 
 // TDrawingEdit.RunSimulation: simulates the open document under a busy
 // cursor, feeding the results window and the sheet, and shows the run's
-// messages. Leaves the editor in the select tool unless tune mode is on.
+// messages. FloatFault and IoError pass on to the caller's handler guard
+// after the cursors are restored.
 void RunSimulation(TSimulationSink& results, TSimulationSheet& sheet);

@@ -2,12 +2,14 @@
 
 #include "simulation/cLUdec.h"
 
+#include <cstdint>
+
 // The LU solve of the sweep, following the matrix's structure. It performs
 // the same operations in the same order as LUDecompose and LUBackSubstitute
-// and leaves out only terms one of whose factors is exactly zero: the zero
-// runs at the start of every row and column (the envelope), which the
-// elimination never fills, and the ends of the rows. The structure comes
-// from the nodes every component touches, so it holds at every frequency.
+// and leaves out only terms one of whose factors is a structural zero: an
+// entry that no stamp wrote and no elimination step filled in. The structure
+// comes from the nodes every component touches, so it holds at every
+// frequency; it is updated as pivoting moves rows and elimination fills in.
 class TRunSolver
 {
 public:
@@ -27,20 +29,19 @@ public:
     // As LUBackSubstitute on the factors of the last Decompose.
     void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b) const;
 
+    // A set of row or column indexes 0..127.
+    struct TIndexSet
+    {
+        std::uint64_t w[2] = {0, 0};
+    };
+
 private:
     int N = 0;
     bool Cleared = false;
-    // Pattern of the stamped matrix: columns PatLo[i]..PatHi[i] of row i.
-    int PatLo[101] = {};
-    int PatHi[101] = {};
-    // Live structure during and after a decomposition: row i may be non-zero
-    // only in columns RowLo[i]..RowHi[i]; column j only from row ColLo[j] down.
-    int RowLo[101] = {};
-    int RowHi[101] = {};
-    int ColLo[101] = {};
-    // Region written since the last clear, per row.
-    int DirtyLo[101] = {};
-    int DirtyHi[101] = {};
+    TIndexSet PatRows[101]; // pattern of the stamped matrix, by row
+    TIndexSet RowSet[101];  // possibly non-zero columns of each row
+    TIndexSet ColSet[101];  // possibly non-zero rows of each column
+    TIndexSet Dirty[101];   // entries written since the last clear, by row
     int Perm[101] = {};
     Tcomplex Scale[101] = {};
 };

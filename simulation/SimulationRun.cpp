@@ -1,8 +1,545 @@
 #include "simulation/SimulationRun.h"
 
+#include "core/Simdeclr.h"
+#include "core/Useful.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "simulation/Netlist.h"
+#include "simulation/Stamps.h"
+
+#include <algorithm>
+#include <cmath>
+
 int ToleranceMode = 0;
 int SecondToleranceMode = 0;
 int MatchMode = 0;
 bool CirclesOn = false;
 bool AutoscaleAsked = false;
 double MatchFrequency = 0;
+TAutoMatchHandler BuildAutoMatchHandler = nullptr;
+
+namespace {
+
+// dB of a zero magnitude: the chart's floor instead of SafeLog10's guard.
+const double DbFloor = -400.0;
+// K of a circuit without transmission, and the least circle denominator.
+const double KGuard = 1e30;
+const double DenGuard = 1e-20;
+
+double Db20(double ratio)
+{
+    if (!(ratio > 0.0))
+        return DbFloor;
+    return std::max(DbFloor, 20.0 * SafeLog10(ratio));
+}
+
+bool PortConnected(const TportRec& p)
+{
+    return p.node.y == -1;
+}
+
+Tcomplex Scaled(const Tcomplex& z, double k)
+{
+    return {z.re * k, z.im * k};
+}
+
+} // namespace
+
+std::string TSimulationSink::ChooseResultFile()
+{
+    FileDialogRequest request;
+    request.title = "Save results as S Parameter File";
+    request.filter = "S parameter files (*.S2P) (*.s2p);;All S parameter files (*.S2P,*.S1P,*.D1,*.D2) "
+                     "(*.s2p *.s1p *.d1 *.d2);;All Files (*.*) (*)";
+    request.defaultExt = "S2P";
+    return ChooseSaveFile(request).value_or(std::string());
+}
+
+bool TSimulationRun::CheckValues()
+{
+    TDrawData& dd = TheSchema.drawdat;
+    EvaluateCircuitTolerances(dd, ToleranceMode, SecondToleranceMode);
+    std::string problem = CheckCircuitValues(dd);
+    if (problem.empty() && PortConnected(dd.P1) && !(dd.P1.Zo > 0.0))
+        problem = "Port 1: impedance must be above 0 ohms";
+    if (problem.empty() && PortConnected(dd.P2) && !(dd.P2.Zo > 0.0))
+        problem = "Port 2: impedance must be above 0 ohms";
+    if (problem.empty())
+        return true;
+    ShowMessageBox(problem, MsgSymbol::Error, MsgButtons::Ok);
+    return false;
+}
+
+bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
+{
+    Tschema& s = TheSchema;
+    TDrawData& dd = s.drawdat;
+
+    // Step 1.
+    ComplexOverflow = false;
+    LUMathError = false;
+    Trace1.prevPhase = Trace1.prevFreq = 0;
+    Trace2.prevPhase = Trace2.prevFreq = 0;
+    FailedSolves = 0;
+    FirstFailedPoint = -1;
+
+    // Step 3: the netlist, then the values the stamps would divide by.
+    s.simulated = false;
+    bool swept = false;
+    if (BuildNetlist() && CheckValues()) {
+        swept = true;
+        s.simulated = true;
+        sheet.SheetBusy(ToleranceMode != 3);
+
+        Port1 = PortConnected(dd.P1);
+        Port2 = PortConnected(dd.P2);
+        P1 = Port1 ? dd.P1.node.x : 0;
+        P2 = Port2 ? dd.P2.node.x : 0;
+        Zo1 = dd.P1.Zo;
+        Zo2 = dd.P2.Zo;
+
+        // Steps 5 to 7: the sweep against the measured data.
+        double lowS = -1e34;
+        double highS = 1e34;
+        for (int i = 1; i <= MaxDataSets; ++i) {
+            const int n = DataSetCount(dd.twoportsets[i]);
+            if (n > 0) {
+                lowS = std::max(lowS, dd.twoportsets[i].rows[1][0]);
+                highS = std::min(highS, dd.twoportsets[i].rows[n][0]);
+            }
+        }
+        for (int i = 1; i <= MaxDataSets; ++i) {
+            const int n = DataSetCount(dd.oneportsets[i]);
+            if (n > 0) {
+                lowS = std::max(lowS, dd.oneportsets[i].rows[1][0]);
+                highS = std::min(highS, dd.oneportsets[i].rows[n][0]);
+            }
+        }
+        if (0.99 * lowS < s.Xax.min && 1.01 * highS > s.Xax.max)
+            AutoscaleAsked = false;
+        if ((0.99 * lowS > s.Xax.min || 1.01 * highS < s.Xax.max) && !AutoscaleAsked) {
+            AutoscaleAsked = true;
+            if (ShowMessageBox("Simulation frequency range outside S parameter file range, Autoscale?",
+                               MsgSymbol::Warning, MsgButtons::YesNo) == MsgResult::Yes) {
+                if (lowS < highS) {
+                    s.Xax.min = lowS;
+                    s.Xax.max = highS;
+                    AutoscaleAsked = false;
+                } else {
+                    ShowMessageBox(
+                        "The S parameter files share no frequency range: the sweep is left as it is",
+                        MsgSymbol::Warning, MsgButtons::Ok);
+                }
+            }
+        }
+        sink.SetRangeWarning(AutoscaleAsked);
+
+        // Step 8.
+        if (!Port2)
+            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = 1;
+        if (!Port1)
+            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = 4;
+
+        // Step 9.
+        if (s.Xax.max <= 0)
+            s.Xax.max = 0.001;
+        if (s.Xax.min <= 0)
+            s.Xax.min = 0.001;
+        if (s.Xax.max <= s.Xax.min)
+            s.Xax.max = s.Xax.min + 0.001;
+        if (s.Xax.freqmode == 2)
+            s.Xax.centspan = false;
+
+        // Steps 10 and 11.
+        PlotFormat = s.plotformat;
+        sink.SetFreqRange(s.Xax.min, s.Xax.max);
+        sink.SetTrace1Limits(s.Y1ax.min, s.Y1ax.max);
+        sink.SetTrace2Limits(s.Y2ax.min, s.Y2ax.max);
+        sink.ShowResults();
+        if (PlotFormat != 7)
+            sink.StartPlot(PlotFormat, s.Xax.freqmode);
+
+        // Step 12.
+        s.Xax.numpoints = std::clamp(s.Xax.numpoints, 1, 500);
+        N = s.Xax.numpoints;
+        Fmin = s.Xax.min;
+        Fmax = s.Xax.max;
+        FreqMode = s.Xax.freqmode;
+        Step = FreqMode == 2 ? (std::log(Fmax) - std::log(Fmin)) / N : (Fmax - Fmin) / N;
+
+        // Step 13.
+        sheet.ClearNetlistList();
+
+        // Step 14.
+        const int meas1 = s.Y1ax.measwhat;
+        const int meas2 = s.Y2ax.measwhat;
+        PolarParam = s.polarmeaswhat;
+        WantForward = WantReverse = false;
+        if (PlotFormat == 1) {
+            WantForward = meas1 == 1 || meas1 == 2 || meas2 == 1 || meas2 == 2;
+            WantReverse = meas1 == 3 || meas1 == 4 || meas2 == 3 || meas2 == 4;
+        } else if (PlotFormat >= 2 && PlotFormat <= 5) {
+            WantForward = PolarParam == 1 || PolarParam == 2;
+            WantReverse = PolarParam == 3 || PolarParam == 4;
+        } else {
+            WantForward = WantReverse = true;
+        }
+        if (MatchMode > 0 || (CirclesOn && ToleranceMode != 3))
+            WantForward = WantReverse = true;
+        WantForward = WantForward && Port1;
+        WantReverse = WantReverse && Port2;
+        Trace1.param = PlotFormat == 1 ? meas1 : PolarParam;
+        Trace1.tracetype = s.Y1ax.tracetype;
+        Trace2.param = meas2;
+        Trace2.tracetype = s.Y2ax.tracetype;
+
+        // Step 15.
+        sink.EnableSelectors(Port1, Port1 && Port2, Port2);
+
+        // Step 16 ran with the value checks.
+
+        // Step 17.
+        Table = nullptr;
+        if (PlotFormat == 7) {
+            const std::string path = sink.ChooseResultFile();
+            if (path.empty()) {
+                PlotFormat = 6;
+                s.plotformat = 6;
+            } else {
+                ResultFile.Open(path);
+            }
+        }
+        if (PlotFormat == 6) {
+            // The rows follow N also after a cancelled save, and no cell of an
+            // earlier run survives.
+            Table = sink.DataTable();
+            if (Table) {
+                Table->SetRowCount(N + 2);
+                Table->ClearData();
+            }
+        }
+
+        // Step 18.
+        if (CirclesOn && (!Port1 || !Port2)) {
+            ShowMessageBox(
+                "Cannot calculate stability circles with only 1 measurement port. Stability circles "
+                "turned off",
+                MsgSymbol::Warning, MsgButtons::Ok);
+            CirclesOn = false;
+            sink.CirclesSwitchedOff();
+        }
+        WantCircles = CirclesOn && ToleranceMode != 3 && PlotFormat >= 2 && PlotFormat <= 5;
+
+        // The nodes every stamp may touch: pairs of pins of one component.
+        Solver.BeginPattern(NodeCount);
+        for (int c = 1; c <= dd.numcomps; ++c) {
+            const TcomponentRec& comp = dd.comps[c];
+            const int pins = std::clamp(comp.nodes[0].x, 0, 5);
+            for (int a = 1; a <= pins; ++a)
+                for (int b = a; b <= pins; ++b)
+                    Solver.AddCoupling(comp.nodes[a].x, comp.nodes[b].x);
+        }
+        Solver.AddCoupling(P1, P1);
+        Solver.AddCoupling(P2, P2);
+        Solver.FinishPattern();
+
+        // Step 19.
+        V1f = V2f = V1r = V2r = Tcomplex{};
+        try {
+            for (int m = 0; m <= N; ++m)
+                m = RunPoint(m, sink);
+        } catch (...) {
+            if (ResultFile.IsOpen())
+                ResultFile.Close();
+            throw;
+        }
+
+        // Step 20.
+        if (ResultFile.IsOpen())
+            ResultFile.Close();
+        if (PlotFormat == 6)
+            sink.TableFinished();
+
+        // Step 21.
+        if (ToleranceMode != 3) {
+            sink.DrawCursor();
+            sink.ScrollBar1Change();
+        }
+    }
+
+    return swept;
+}
+
+void TSimulationRun::FinishRun(TSimulationSink& sink)
+{
+    // Step 23; the cursors of step 22 and the tool are the caller's.
+    sink.ClearMultiSweep();
+    if (FailedSolves > 0)
+        ShowMessage("matrix ill conditioned\nfreq point" + std::to_string(FirstFailedPoint) + "\n" +
+                    std::to_string(FailedSolves) + (FailedSolves == 1 ? " solve" : " solves") +
+                    " failed in this run");
+    if (ComplexOverflow)
+        ShowMessage("cplxoverflow");
+    if (LUMathError)
+        ShowMessage("cLUmatherror");
+}
+
+bool TSimulationRun::SolveForward()
+{
+    Fwd.fill(Tcomplex{});
+    Fwd[P1] = {1.0 / Zo1, 0.0};
+    if (PlainSolve) {
+        Copy = SimMatrix;
+        return LUSolve(Copy, NodeCount, Fwd);
+    }
+    Solver.BackSubstitute(SimMatrix, Fwd);
+    return true;
+}
+
+bool TSimulationRun::SolveReverse()
+{
+    Rev.fill(Tcomplex{});
+    Rev[P2] = {1.0 / Zo2, 0.0};
+    if (PlainSolve) {
+        Copy = SimMatrix;
+        return LUSolve(Copy, NodeCount, Rev);
+    }
+    Solver.BackSubstitute(SimMatrix, Rev);
+    return true;
+}
+
+int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
+{
+    TDrawData& dd = TheSchema.drawdat;
+    const int n = NodeCount;
+
+    // Steps 1 and 2.
+    if (PlainSolve)
+        ClearSimMatrix(SimMatrix, n);
+    else
+        Solver.ClearMatrix(SimMatrix);
+    double f;
+    const bool match = MatchMode > 0;
+    if (match) {
+        f = MatchFrequency;
+        m = N;
+    } else if (FreqMode == 2) {
+        f = std::exp(std::log(Fmin) + m * Step);
+    } else {
+        f = Fmin + m * Step;
+    }
+
+    // Step 3.
+    StampCircuit(SimMatrix, dd, f);
+
+    // Steps 4 to 6: one factorisation serves both drives.
+    bool factored = true;
+    if (!PlainSolve && (WantForward || WantReverse))
+        factored = Solver.Decompose(SimMatrix);
+    ForwardOk = ReverseOk = false;
+    if (WantForward) {
+        ForwardOk = factored && SolveForward();
+        if (ForwardOk) {
+            V1f = Fwd[P1];
+            V2f = Port2 ? Fwd[P2] : Tcomplex{};
+        }
+    }
+    if (WantReverse) {
+        ReverseOk = factored && SolveReverse();
+        if (ReverseOk) {
+            V2r = Rev[P2];
+            V1r = Port1 ? Rev[P1] : Tcomplex{};
+        }
+    }
+    // A failed solve leaves no stale values behind.
+    if (WantForward && !ForwardOk)
+        V1f = V2f = Tcomplex{};
+    if (WantReverse && !ReverseOk)
+        V1r = V2r = Tcomplex{};
+    const int failed = (WantForward && !ForwardOk) + (WantReverse && !ReverseOk);
+    if (failed > 0) {
+        if (FailedSolves == 0)
+            FirstFailedPoint = m;
+        FailedSolves += failed;
+    }
+
+    const double k12 = std::sqrt(Zo1 / Zo2);
+    const double k21 = std::sqrt(Zo2 / Zo1);
+    const Tcomplex half = {0.5, 0.0};
+    const Tcomplex s11 = Scaled(CSub(V1f, half), 2.0);
+    const Tcomplex s21v = Scaled(V2f, 2.0);
+    const Tcomplex s12v = Scaled(V1r, 2.0);
+    const Tcomplex s22 = Scaled(CSub(V2r, half), 2.0);
+
+    // Step 7: every row and line starts with its frequency.
+    const int row = m + 1;
+    if (Table) {
+        Table->SetCell(0, row, TableFreqText(f));
+        if (ForwardOk) {
+            Table->SetCell(1, row, TableMagText(CAbs(s11)));
+            Table->SetCell(2, row, TableAngleText(CArg(s11)));
+            if (WantReverse) {
+                const Tcomplex s21 = Scaled(s21v, k12);
+                Table->SetCell(3, row, TableMagText(CAbs(s21)));
+                Table->SetCell(4, row, TableAngleText(CArg(s21)));
+            } else {
+                for (int c = 3; c <= 8; ++c)
+                    Table->SetCell(c, row, std::string());
+            }
+        }
+        if (ReverseOk) {
+            Table->SetCell(7, row, TableMagText(CAbs(s22)));
+            Table->SetCell(8, row, TableAngleText(CArg(s22)));
+            if (WantForward) {
+                const Tcomplex s12 = Scaled(s12v, k21);
+                Table->SetCell(5, row, TableMagText(CAbs(s12)));
+                Table->SetCell(6, row, TableAngleText(CArg(s12)));
+            } else {
+                for (int c = 1; c <= 6; ++c)
+                    Table->SetCell(c, row, std::string());
+            }
+        }
+    }
+    if (ResultFile.IsOpen()) {
+        ResultFile.AddNumber(f / 1e6, 6);
+        if (ForwardOk) {
+            ResultFile.AddPair(CAbs(s11), CArg(s11));
+            if (WantReverse)
+                ResultFile.AddPair(CAbs(s21v), CArg(s21v));
+        }
+        if (ReverseOk) {
+            if (WantForward)
+                ResultFile.AddPair(CAbs(s12v), CArg(s12v));
+            ResultFile.AddPair(CAbs(s22), CArg(s22));
+        }
+        ResultFile.EndLine();
+    }
+
+    // Step 8.
+    if (match) {
+        if (BuildAutoMatchHandler)
+            BuildAutoMatchHandler(s11, s21v, s12v, s22);
+        MatchMode = 0;
+    }
+
+    // Step 9.
+    if (PlotFormat < 1 || PlotFormat > 5)
+        return m;
+    const auto operand = [&](int param) {
+        switch (param) {
+        case 1:
+            return CSub(V1f, half);
+        case 2:
+            return V2f;
+        case 3:
+            return V1r;
+        default:
+            return CSub(V2r, half);
+        }
+    };
+    const auto valid = [&](int param) { return param == 1 || param == 2 ? ForwardOk : ReverseOk; };
+    double y1 = 0, y2 = 0, cre = 0, cim = 0, radius = 0, k = 0;
+    if (PlotFormat == 1) {
+        y1 = TraceValue(Trace1, operand(Trace1.param), valid(Trace1.param), f);
+        y2 = TraceValue(Trace2, operand(Trace2.param), valid(Trace2.param), f);
+    } else {
+        Tcomplex sp = Scaled(operand(PolarParam), 2.0);
+        if (PolarParam == 2)
+            sp = Scaled(sp, k12);
+        else if (PolarParam == 3)
+            sp = Scaled(sp, k21);
+        y1 = sp.re;
+        y2 = sp.im;
+        if (WantCircles)
+            Stability(cre, cim, radius, k);
+    }
+    sink.AddPoint(f, y1, y2, cre, cim, radius, k);
+    return m;
+}
+
+double TSimulationRun::TraceValue(TTrace& trace, const Tcomplex& w, bool valid, double f) const
+{
+    switch (trace.tracetype) {
+    case 0:
+        return Db20(2.0 * CAbs(w));
+    case 1:
+        return 2.0 * CAbs(w);
+    case 2:
+        return PhaseDeg(w);
+    case 3: {
+        double v = Db20(2.0 * CAbs(w));
+        if (v > DbFloor && trace.param == 2)
+            v += 10.0 * SafeLog10(Zo1 / Zo2);
+        else if (v > DbFloor && trace.param == 3)
+            v += 10.0 * SafeLog10(Zo2 / Zo1);
+        return std::max(v, DbFloor);
+    }
+    case 4: {
+        // A failed point has no phase: it shows 0 and leaves the last valid one in place.
+        if (!valid)
+            return 0.0;
+        const double phi = PhaseDeg(w);
+        const double d = phi - trace.prevPhase;
+        double delta = d;
+        if (d > 160)
+            delta = phi - 360 - trace.prevPhase;
+        else if (d < -160)
+            delta = phi + 360 - trace.prevPhase;
+        double value = 0.0;
+        if (trace.prevFreq != 0.0)
+            value = std::fabs(delta / ((f - trace.prevFreq) * 360.0));
+        trace.prevPhase = phi;
+        trace.prevFreq = f;
+        return value;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+void TSimulationRun::Stability(double& centreRe, double& centreIm, double& radius, double& k) const
+{
+    const Tcomplex half = {0.5, 0.0};
+    const Tcomplex s11 = Scaled(CSub(V1f, half), 2.0);
+    const Tcomplex s22 = Scaled(CSub(V2r, half), 2.0);
+    // S12·S21: the impedance factors cancel.
+    const Tcomplex t = CMul(Scaled(V1r, 2.0), Scaled(V2f, 2.0));
+    const Tcomplex delta = CSub(CMul(s11, s22), t);
+    const double a11 = CAbs(s11);
+    const double a22 = CAbs(s22);
+    const double ad = CAbs(delta);
+    const double at = CAbs(t);
+    const double num = 1.0 - a11 * a11 - a22 * a22 + ad * ad;
+    // No transmission at all: K is as large as the guard allows, with the numerator's sign.
+    if (at == 0.0)
+        k = num == 0.0 ? 0.0 : std::copysign(KGuard, num);
+    else
+        k = std::clamp(num / (2.0 * at), -KGuard, KGuard);
+
+    double den;
+    Tcomplex c;
+    double s;
+    if (PolarParam == 1) {
+        den = a11 * a11 - ad * ad;
+        c = Conjugate(CSub(s11, CMul(delta, Conjugate(s22))));
+        s = a22;
+    } else {
+        den = a22 * a22 - ad * ad;
+        c = Conjugate(CSub(s22, CMul(delta, Conjugate(s11))));
+        s = a11;
+    }
+    if (den == 0.0)
+        den = DenGuard;
+    centreRe = c.re / den;
+    centreIm = c.im / den;
+    radius = at / den;
+
+    k = std::fabs(k);
+    const double edge = CAbs(Tcomplex{centreRe, centreIm}) - std::fabs(radius);
+    if (s > 1.0) {
+        if (edge > 0)
+            k = -k;
+    } else if (edge < 0) {
+        k = -k;
+    }
+}

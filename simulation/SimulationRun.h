@@ -1,8 +1,10 @@
 #pragma once
 
-#include <string>
+#include "core/cplxmath.h"
+#include "simulation/RunSolver.h"
+#include "simulation/SimOutputs.h"
 
-class TDataTable;
+#include <string>
 
 // Process-wide state of the simulation run. The results window and the editor
 // read and write it; the run consumes MatchMode and may switch CirclesOn off.
@@ -12,6 +14,12 @@ extern int MatchMode;           // 0 none; 1, 2, 3 an Auto Match request for the
 extern bool CirclesOn;          // stability circles wanted
 extern bool AutoscaleAsked;     // the range question was asked and declined
 extern double MatchFrequency;   // Hz, the Auto Match dialog's frequency for the single-point run
+
+// The matching step of an Auto Match run, called with S11, S21, S12, S22
+// (transmissions without the impedance factor); set by the matching unit.
+using TAutoMatchHandler = void (*)(const Tcomplex& s11, const Tcomplex& s21, const Tcomplex& s12,
+                                   const Tcomplex& s22);
+extern TAutoMatchHandler BuildAutoMatchHandler;
 
 // Everything a run tells the results window, in the order the run calls it.
 // The results window implements it; tests and benchmarks use fakes or the
@@ -43,8 +51,9 @@ public:
     // The data table the run fills for plotformat 6; row 0 holds the window's headings.
     virtual TDataTable* DataTable() { return nullptr; }
     // Ask for the result file name (title "Save results as S Parameter File",
-    // default extension "*.S2P"); an empty text means cancelled.
-    virtual std::string ChooseResultFile() { return {}; }
+    // default extension "*.S2P"); an empty text means cancelled. The default
+    // asks through the platform's save chooser.
+    virtual std::string ChooseResultFile();
     // End of a table run: repaint the chart.
     virtual void TableFinished() {}
     // After the sweep (not during a multi-sweep): cursor markers, then all read-outs.
@@ -63,4 +72,76 @@ public:
     virtual void SheetBusy(bool repaint) { (void)repaint; }
     // Empty the netlist window's list.
     virtual void ClearNetlistList() {}
+    // The run is over, however it ended: the tune cursor in tune mode, else the arrow.
+    virtual void SheetIdle() {}
+    // A run that no fault ended: back to the select tool unless tune mode is on.
+    virtual void RunFinished() {}
+};
+
+// One AC analysis of the open document (TheSchema). Large (two matrices):
+// keep one instance and reuse it.
+class TSimulationRun
+{
+public:
+    // The run up to the cursor update after the sweep. Returns false when it
+    // ended before the sweep (netlist errors, values refused). Faults
+    // (FloatFault, IoError) pass to the caller, who then skips FinishRun.
+    bool Execute(TSimulationSink& sink, TSimulationSheet& sheet);
+    // After a run that no fault ended, with the cursors restored: clears the
+    // multi-sweep overlay and reports failed solves and the numeric flags.
+    void FinishRun(TSimulationSink& sink);
+
+    // Solve with the plain LU on a copy of the matrix for each port drive,
+    // as a reference for the structured solve.
+    bool PlainSolve = false;
+
+private:
+    struct TTrace
+    {
+        int param = 1;
+        int tracetype = 0;
+        double prevPhase = 0;
+        double prevFreq = 0;
+    };
+
+    bool CheckValues();
+    // Returns the point index, N after the single point of an Auto Match run.
+    int RunPoint(int m, TSimulationSink& sink);
+    bool SolveForward();
+    bool SolveReverse();
+    double TraceValue(TTrace& trace, const Tcomplex& w, bool valid, double f) const;
+    void Stability(double& centreRe, double& centreIm, double& radius, double& k) const;
+
+    TcomplexMatrix SimMatrix;
+    TcomplexMatrix Copy;
+    TcomplexVector Fwd;
+    TcomplexVector Rev;
+    TRunSolver Solver;
+    TResultFileWriter ResultFile;
+    TDataTable* Table = nullptr;
+
+    double Fmin = 0;
+    double Fmax = 0;
+    double Step = 0;
+    int N = 1;
+    int FreqMode = 1;
+    int PlotFormat = 1;
+    int P1 = 0;
+    int P2 = 0;
+    bool Port1 = false;
+    bool Port2 = false;
+    double Zo1 = 50;
+    double Zo2 = 50;
+    bool WantForward = false;
+    bool WantReverse = false;
+    bool WantCircles = false;
+    int PolarParam = 1;
+    TTrace Trace1;
+    TTrace Trace2;
+    // Operands of the point: V1f, V2f, V1r, V2r and which solves succeeded.
+    Tcomplex V1f, V2f, V1r, V2r;
+    bool ForwardOk = false;
+    bool ReverseOk = false;
+    int FailedSolves = 0;
+    int FirstFailedPoint = -1;
 };

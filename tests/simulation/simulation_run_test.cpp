@@ -1,0 +1,481 @@
+#include "simulation/SimulationRun.h"
+
+#include "core/Simdeclr.h"
+#include "platform/Faults.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/GTestHooks.h"
+#include "simulation/Netlist.h"
+#include "tests/simulation/CircuitBuilder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <complex>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using cd = std::complex<double>;
+const double Pi = 3.14159265358979323846;
+
+struct Point
+{
+    double f, y1, y2, cre, cim, r, k;
+};
+
+class RecordingSink : public TSimulationSink
+{
+public:
+    void SetFreqRange(double start, double stop) override
+    {
+        calls.push_back("SetFreqRange");
+        freqStart = start;
+        freqStop = stop;
+    }
+    void SetTrace1Limits(double, double) override { calls.push_back("SetTrace1Limits"); }
+    void SetTrace2Limits(double, double) override { calls.push_back("SetTrace2Limits"); }
+    void ShowResults() override { calls.push_back("ShowResults"); }
+    void SetRangeWarning(bool on) override { warning = on; }
+    void StartPlot(int kind, int) override
+    {
+        calls.push_back("StartPlot");
+        startKind = kind;
+        points.clear();
+    }
+    void AddPoint(double f, double y1, double y2, double cre, double cim, double r, double k) override
+    {
+        points.push_back({f, y1, y2, cre, cim, r, k});
+    }
+    void EnableSelectors(bool a, bool b, bool c) override
+    {
+        s11 = a;
+        s21s12 = b;
+        s22 = c;
+    }
+    void CirclesSwitchedOff() override { calls.push_back("CirclesSwitchedOff"); }
+    TDataTable* DataTable() override { return &table; }
+    std::string ChooseResultFile() override
+    {
+        calls.push_back("ChooseResultFile");
+        return resultFile;
+    }
+    void TableFinished() override { calls.push_back("TableFinished"); }
+    void DrawCursor() override { calls.push_back("DrawCursor"); }
+    void ScrollBar1Change() override { calls.push_back("ScrollBar1Change"); }
+    void ClearMultiSweep() override { calls.push_back("ClearMultiSweep"); }
+
+    std::vector<std::string> calls;
+    std::vector<Point> points;
+    TDataTable table;
+    std::string resultFile;
+    double freqStart = 0, freqStop = 0;
+    int startKind = 0;
+    bool warning = false;
+    bool s11 = false, s21s12 = false, s22 = false;
+};
+
+class NullSheet : public TSimulationSheet
+{
+};
+
+class SimulationRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        circuit::Reset(TheSchema);
+        ToleranceMode = SecondToleranceMode = 0;
+        MatchMode = 0;
+        CirclesOn = false;
+        AutoscaleAsked = false;
+    }
+
+    // Runs as the adapter does; the boxes are answered in order.
+    bool Run(std::initializer_list<MsgResult> answers = {})
+    {
+        ScriptedMessageBoxes boxes(answers);
+        const bool swept = run->Execute(sink, sheet);
+        run->FinishRun(sink);
+        shown = boxes.Texts();
+        return swept;
+    }
+
+    std::string RunToFile()
+    {
+        QTemporaryDir dir;
+        sink.resultFile = dir.filePath("result.s2p").toStdString();
+        TheSchema.plotformat = 7;
+        Run();
+        QFile f(QString::fromStdString(sink.resultFile));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().toStdString();
+    }
+
+    static std::vector<std::string> Lines(const std::string& text)
+    {
+        std::vector<std::string> lines;
+        size_t at = 0;
+        while (at < text.size()) {
+            const size_t end = text.find("\r\n", at);
+            EXPECT_NE(end, std::string::npos) << "line without CR LF";
+            if (end == std::string::npos)
+                break;
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
+    RecordingSink sink;
+    NullSheet sheet;
+    std::vector<std::string> shown;
+};
+
+void SeriesResistor(double r)
+{
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(r));
+    circuit::Port2(TheSchema, 140, 100);
+}
+
+} // namespace
+
+TEST_F(SimulationRunTest, SeriesResistorFileHasTheClosedFormValuesOnALinearSweep)
+{
+    SeriesResistor(50);
+    TheSchema.Xax = TXaxisRec{100e6, 400e6, 3, false, 1};
+    const std::vector<std::string> lines = Lines(RunToFile());
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "! Tarvo95 S parameter simulation result");
+    EXPECT_EQ(lines[1], "# MHz MA");
+    const char* freqs[] = {"100.000000", "200.000000", "300.000000", "400.000000"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[2 + i], std::string(freqs[i]) + " 0.333 0.000 0.667 0.000 0.667 0.000 0.333 0.000 ");
+    EXPECT_TRUE(shown.empty());
+    // A file run leaves the store alone.
+    for (const std::string& c : sink.calls)
+        EXPECT_NE(c, "StartPlot");
+}
+
+TEST_F(SimulationRunTest, QuarterWaveLineOfTwiceTheImpedance)
+{
+    // 0.75 m at 3e8 m/s: a quarter wave at 100 MHz, three quarters at 300 MHz.
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::SeriesLine(TheSchema, 100, 100, 100, 3e8, 0.75);
+    circuit::Port2(TheSchema, 140, 100);
+    TheSchema.Xax = TXaxisRec{100e6, 300e6, 1, false, 1};
+    const std::vector<std::string> lines = Lines(RunToFile());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "100.000000 0.600 0.000 0.800 -90.000 0.800 -90.000 0.600 0.000 ");
+    EXPECT_EQ(lines[3], "300.000000 0.600 0.000 0.800 90.000 0.800 90.000 0.600 0.000 ");
+}
+
+TEST_F(SimulationRunTest, PortOneOnlyWritesThreeNumbersAndForcesS11)
+{
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    TheSchema.Y1ax.measwhat = 2;
+    TheSchema.Y2ax.measwhat = 4;
+    TheSchema.polarmeaswhat = 3;
+    const std::vector<std::string> lines = Lines(RunToFile());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "1.000000 0.333 0.000 ");
+    EXPECT_EQ(TheSchema.Y1ax.measwhat, 1);
+    EXPECT_EQ(TheSchema.Y2ax.measwhat, 1);
+    EXPECT_EQ(TheSchema.polarmeaswhat, 1);
+    EXPECT_TRUE(sink.s11);
+    EXPECT_FALSE(sink.s21s12);
+    EXPECT_FALSE(sink.s22);
+}
+
+TEST_F(SimulationRunTest, UnequalPortImpedancesThroughTheSinkAndTheTable)
+{
+    const double r = 1e-4;
+    circuit::Port1(TheSchema, 100, 100, 50);
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(r));
+    circuit::Port2(TheSchema, 140, 100, 75);
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    TheSchema.Y1ax = TYaxisRec{-40, 10, 2, 3};
+    TheSchema.Y2ax = TYaxisRec{-40, 10, 2, 0};
+    // Port 1 drives 1 V behind 50 ohms into r + 75 ohms.
+    const double v2 = 75.0 / (125.0 + r);
+    const double s11 = (r + 75.0 - 50.0) / (r + 125.0);
+    const double s21 = 2.0 * v2 * std::sqrt(50.0 / 75.0);
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.points.size(), 2u);
+    EXPECT_NEAR(sink.points[0].y1, 20 * std::log10(s21), 1e-9);
+    EXPECT_NEAR(sink.points[0].y1, -0.1773, 1e-4);
+    EXPECT_NEAR(sink.points[0].y2, 20 * std::log10(2.0 * v2), 1e-9);
+    EXPECT_NEAR(sink.points[0].y2, 1.5836, 1e-4);
+
+    TheSchema.plotformat = 2;
+    TheSchema.polarmeaswhat = 2;
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.points.size(), 2u);
+    EXPECT_NEAR(sink.points[1].y1, s21, 1e-10);
+    EXPECT_NEAR(sink.points[1].y1, 0.97980, 1e-5);
+    EXPECT_NEAR(sink.points[1].y2, 0.0, 1e-10);
+    TheSchema.polarmeaswhat = 1;
+    ASSERT_TRUE(Run());
+    EXPECT_NEAR(sink.points[0].y1, s11, 1e-10);
+    EXPECT_NEAR(sink.points[0].y1, 0.2, 1e-5);
+
+    TheSchema.plotformat = 6;
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.table.RowCount(), 3);
+    EXPECT_EQ(sink.table.Cell(1, 1), "0.200");
+    EXPECT_EQ(sink.table.Cell(3, 1), "0.980");
+    EXPECT_EQ(sink.table.Cell(5, 1), "0.980");
+    // S22 = -0.2: magnitude and an angle of 180 degrees.
+    EXPECT_EQ(sink.table.Cell(7, 2), "0.200");
+    EXPECT_EQ(sink.table.Cell(8, 2), "180\u00B0");
+    EXPECT_EQ(sink.table.Cell(2, 2), "0\u00B0");
+    EXPECT_NE(sink.table.Cell(0, 2).find("Hz"), std::string::npos);
+}
+
+struct DelayCase
+{
+    double stepDeg; // phase lag of the line per point
+    double readDeg; // the step as the unwrapping reads it
+    int intervals;  // none of them crosses the phase wrap
+};
+
+class GroupDelayTest : public SimulationRunTest, public ::testing::WithParamInterface<DelayCase>
+{
+};
+
+// A matched line of 1 m at 3e8 m/s lags 1.2e-6 degrees per hertz (3.3333 ns).
+TEST_P(GroupDelayTest, MatchedLineDelay)
+{
+    const DelayCase c = GetParam();
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::SeriesLine(TheSchema, 100, 100, 50, 3e8, 1.0);
+    circuit::Port2(TheSchema, 140, 100);
+    const double step = c.stepDeg / 1.2e-6;
+    TheSchema.Xax = TXaxisRec{1e3, 1e3 + c.intervals * step, c.intervals, false, 1};
+    TheSchema.Y1ax = TYaxisRec{0, 1e-8, 2, 4};
+    TheSchema.Y2ax = TYaxisRec{0, 1e-8, 1, 4};
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.points.size(), size_t(c.intervals + 1));
+    EXPECT_EQ(sink.points[0].y1, 0.0);
+    for (int i = 1; i <= c.intervals; ++i) {
+        // The results of the phase helper use 57.29577 for 180/pi.
+        const double expected = c.readDeg / (step * 360.0) * (57.29577 / (180.0 / Pi));
+        EXPECT_NEAR(sink.points[i].y1, expected, expected * 1e-5) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, GroupDelayTest,
+                         ::testing::Values(DelayCase{12, 12, 10}, DelayCase{150, 150, 1},
+                                           DelayCase{170, 190, 1}));
+
+TEST_F(SimulationRunTest, SweepLimitsAndPointCounts)
+{
+    SeriesResistor(50);
+    TheSchema.Xax = TXaxisRec{0, 0, 0, false, 1};
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(TheSchema.Xax.min, 0.001);
+    EXPECT_EQ(TheSchema.Xax.max, 0.002);
+    EXPECT_EQ(TheSchema.Xax.numpoints, 1);
+    ASSERT_EQ(sink.points.size(), 2u);
+    EXPECT_EQ(sink.freqStart, 0.001);
+    EXPECT_EQ(sink.freqStop, 0.002);
+
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2000, false, 1};
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(TheSchema.Xax.numpoints, 500);
+    EXPECT_EQ(sink.points.size(), 501u);
+    EXPECT_NEAR(sink.points.back().f, 2e6, 1e-6);
+
+    TheSchema.Xax = TXaxisRec{1e6, 1e9, 10, true, 2};
+    ASSERT_TRUE(Run());
+    EXPECT_FALSE(TheSchema.Xax.centspan);
+    ASSERT_EQ(sink.points.size(), 11u);
+    for (int i = 1; i < 11; ++i)
+        EXPECT_NEAR(sink.points[i].f / sink.points[i - 1].f, std::pow(10.0, 0.3), 1e-12);
+    EXPECT_NEAR(sink.points.back().f, 1e9, 1e-3);
+
+    const std::vector<std::string> order = {"SetFreqRange", "SetTrace1Limits", "SetTrace2Limits",
+                                            "ShowResults", "StartPlot"};
+    ASSERT_GE(sink.calls.size(), order.size());
+    const size_t last = sink.calls.size();
+    EXPECT_EQ(sink.calls[last - 3], "DrawCursor");
+    EXPECT_EQ(sink.calls[last - 2], "ScrollBar1Change");
+    EXPECT_EQ(sink.calls[last - 1], "ClearMultiSweep");
+}
+
+TEST_F(SimulationRunTest, NetlistFailureLeavesResultsAlone)
+{
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
+    TheSchema.simulated = true;
+    EXPECT_FALSE(Run({MsgResult::Ok, MsgResult::Ok}));
+    EXPECT_FALSE(TheSchema.simulated);
+    ASSERT_EQ(sink.calls.size(), 1u);
+    EXPECT_EQ(sink.calls[0], "ClearMultiSweep");
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(SimulationRunTest, RefusesPortImpedanceOfZeroBeforeTheSweep)
+{
+    SeriesResistor(50);
+    TheSchema.drawdat.P2.Zo = 0;
+    EXPECT_FALSE(Run({MsgResult::Ok}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Port 2"), std::string::npos);
+    EXPECT_TRUE(sink.points.empty());
+}
+
+TEST_F(SimulationRunTest, TableRowsFollowThePortsAndThePointCount)
+{
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
+    circuit::Port2(TheSchema, 100, 100);
+    TheSchema.plotformat = 6;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
+    sink.table.SetRowCount(1);
+    sink.table.SetCell(0, 0, "Freq(Hz)");
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.table.RowCount(), 6);
+    EXPECT_EQ(sink.table.Cell(0, 0), "Freq(Hz)");
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_NE(sink.table.Cell(0, r), "") << r;
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(sink.table.Cell(c, r), "") << c << "," << r;
+        EXPECT_EQ(sink.table.Cell(7, r), "0.333");
+    }
+    EXPECT_EQ(sink.calls.back(), "ClearMultiSweep");
+    TheSchema.Xax.numpoints = 2;
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(sink.table.RowCount(), 4);
+    EXPECT_TRUE(sink.points.empty());
+}
+
+TEST_F(SimulationRunTest, CancelledSaveBecomesATableRun)
+{
+    SeriesResistor(50);
+    TheSchema.plotformat = 7;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2, false, 1};
+    sink.resultFile.clear();
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(TheSchema.plotformat, 6);
+    ASSERT_EQ(sink.table.RowCount(), 4);
+    EXPECT_EQ(sink.table.Cell(3, 3), "0.667");
+}
+
+TEST_F(SimulationRunTest, CirclesNeedBothPorts)
+{
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
+    TheSchema.plotformat = 2;
+    CirclesOn = true;
+    ASSERT_TRUE(Run({MsgResult::Ok}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Cannot calculate stability circles with only 1 measurement port. Stability circles "
+                        "turned off");
+    EXPECT_FALSE(CirclesOn);
+    EXPECT_EQ(sink.points.size(), 11u);
+}
+
+namespace {
+
+// Two-port S parameters of a Y matrix for 50 ohm ports.
+void YToS(cd y11, cd y12, cd y21, cd y22, cd& s11, cd& s12, cd& s21, cd& s22)
+{
+    y11 *= 50.0;
+    y12 *= 50.0;
+    y21 *= 50.0;
+    y22 *= 50.0;
+    const cd d = (1.0 + y11) * (1.0 + y22) - y12 * y21;
+    s11 = ((1.0 - y11) * (1.0 + y22) + y12 * y21) / d;
+    s12 = -2.0 * y12 / d;
+    s21 = -2.0 * y21 / d;
+    s22 = ((1.0 + y11) * (1.0 - y22) + y12 * y21) / d;
+}
+
+} // namespace
+
+// A transconductance stage with a feedback resistor: K and the input and
+// output circles against the textbook formulas.
+TEST_F(SimulationRunTest, ConditionallyStableStageKAndCircles)
+{
+    // Transconductance g with a feedback capacitor, loaded on both sides.
+    const double g = 0.05, rin = 100.0, rout = 200.0, cf = 7.9577e-12, f = 100e6;
+    circuit::Port1(TheSchema, 100, 80);
+    circuit::Shunt(TheSchema, ctResistor, 100, 80, circuit::Val(rin));
+    circuit::Series(TheSchema, ctCapacitor, 100, 80, circuit::Val(cf));
+    circuit::TransconductanceStage(TheSchema, 100, 80, g);
+    circuit::Shunt(TheSchema, ctResistor, 140, 80, circuit::Val(rout));
+    circuit::Port2(TheSchema, 140, 80);
+    TheSchema.plotformat = 2;
+    TheSchema.Xax = TXaxisRec{f, 2 * f, 1, false, 1};
+    CirclesOn = true;
+
+    const cd yc(0.0, 2 * Pi * f * cf);
+    cd s11, s12, s21, s22;
+    YToS(1.0 / rin + yc, -yc, g - yc, 1.0 / rout + yc + 1e-9, s11, s12, s21, s22);
+    const cd delta = s11 * s22 - s12 * s21;
+    const double k = (1 - std::norm(s11) - std::norm(s22) + std::norm(delta)) / (2 * std::abs(s12 * s21));
+    ASSERT_LT(k, 1.0) << "not a conditionally stable example";
+    ASSERT_GT(k, 0.0);
+
+    for (int side : {1, 4}) {
+        TheSchema.polarmeaswhat = side;
+        ASSERT_TRUE(Run());
+        ASSERT_EQ(sink.points.size(), 2u);
+        const cd sa = side == 1 ? s11 : s22;
+        const cd sb = side == 1 ? s22 : s11;
+        const double den = std::norm(sa) - std::norm(delta);
+        const cd centre = std::conj(sa - delta * std::conj(sb)) / den;
+        const double radius = std::abs(s12 * s21) / den;
+        double signedK = std::abs(k);
+        const double edge = std::abs(centre) - std::abs(radius);
+        if (std::abs(sb) > 1 ? edge > 0 : edge < 0)
+            signedK = -signedK;
+        const Point& p = sink.points[0];
+        EXPECT_NEAR(p.y1, sa.real(), 1e-7);
+        EXPECT_NEAR(p.y2, sa.imag(), 1e-7);
+        EXPECT_NEAR(p.cre, centre.real(), 1e-6 * std::abs(centre));
+        EXPECT_NEAR(p.cim, centre.imag(), 1e-6 * std::abs(centre) + 1e-9);
+        EXPECT_NEAR(p.r, radius, 1e-6 * std::abs(radius));
+        EXPECT_NEAR(p.k, signedK, 1e-6);
+    }
+}
+
+// No transmission at all: the guard value instead of a division by zero.
+TEST_F(SimulationRunTest, UnilateralCircuitGetsTheGuardedK)
+{
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
+    circuit::Port2(TheSchema, 200, 100);
+    circuit::Shunt(TheSchema, ctResistor, 200, 100, circuit::Val(25));
+    TheSchema.plotformat = 2;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    CirclesOn = true;
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.points.size(), 2u);
+    // S11 = 1/3, S22 = -1/3: the numerator 1 - 1/9 - 1/9 + 1/81 is positive.
+    EXPECT_EQ(std::fabs(sink.points[0].k), 1e30);
+    EXPECT_EQ(sink.points[0].r, 0.0);
+    for (const Point& p : sink.points)
+        for (double v : {p.y1, p.y2, p.cre, p.cim, p.r, p.k})
+            EXPECT_TRUE(std::isfinite(v));
+}
+
+// A port terminated in its own impedance: S11 is exactly 0, which shows at
+// the floor instead of the logarithm's guard value.
+TEST_F(SimulationRunTest, PerfectMatchShowsTheDbFloor)
+{
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(50));
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    TheSchema.Y1ax = TYaxisRec{-40, 10, 1, 0};
+    TheSchema.Y2ax = TYaxisRec{-40, 10, 1, 3};
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.points.size(), 2u);
+    EXPECT_EQ(sink.points[0].y1, -400.0);
+    EXPECT_EQ(sink.points[0].y2, -400.0);
+}
