@@ -35,10 +35,7 @@ bool appendWire(Tschema& schema, TPoint a, TPoint b)
 
 void ComputeComponentPins(TcomponentRec& comp)
 {
-    // The templates are built with the main window; building is idempotent,
-    // so code that runs without one still finds its pins.
-    if (CompSymbols[0].ctype == 0)
-        BuildCompSymbols();
+    EnsureCompSymbols();
     const int32_t kind = comp.ctype;
     if (kind < 1 || kind > 15) {
         comp.nodes[0].x = 0;

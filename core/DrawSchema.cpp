@@ -63,6 +63,7 @@ void drawWire(TCanvas& c, const Mapper& M, TPoint start, TPoint finish, int32_t 
 void drawComponentOf(const Tschema& schema, TCanvas& canvas, int32_t ax, int32_t ay,
                      const TcomponentRec& comp, int32_t m, int32_t d, const TDrawStyle& style)
 {
+    EnsureCompSymbols();
     const int32_t index = SymbolIndexOfKind(comp.ctype);
     if (index < 0)
         return;
@@ -215,6 +216,7 @@ void DrawComponent(TCanvas& canvas, int32_t ax, int32_t ay, const TcomponentRec&
 void DrawCompGhost(TCanvas& canvas, int32_t kind, int32_t orientation, int32_t x, int32_t y, int32_t m,
                    int32_t d, const TDrawStyle& style)
 {
+    EnsureCompSymbols();
     const int32_t index = SymbolIndexOfKind(kind);
     if (index < 0)
         return;
@@ -293,6 +295,7 @@ void DrawDesignElement(TCanvas& canvas, int32_t kind, int32_t orientation, int32
 {
     if (kind >= ctTransformer && kind <= ctCCCS)
         return;
+    EnsureCompSymbols();
     const int32_t index = SymbolIndexOfKind(kind);
     if (index < 0)
         return;

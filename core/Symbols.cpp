@@ -17,6 +17,12 @@ void AddCompPrimitive(Tcomp& symbol, int32_t kind, int32_t x1, int32_t y1, int32
     symbol.prims[n] = {kind, x1, y1, x2, y2};
 }
 
+void EnsureCompSymbols()
+{
+    if (CompSymbols[0].ctype == 0)
+        BuildCompSymbols();
+}
+
 int32_t SymbolIndexOfKind(int32_t ctype)
 {
     switch (ctype) {

@@ -37,6 +37,9 @@ extern Tcomp CompSymbols[18];
 void InitComp(Tcomp& symbol, int32_t kind);
 void AddCompPrimitive(Tcomp& symbol, int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void BuildCompSymbols();
+// Builds the table unless it is built already (building is idempotent), for
+// code that may run before the main window made it.
+void EnsureCompSymbols();
 
 // Index into CompSymbols of a kind code (1..15, -4, -5); -1 for any other.
 int32_t SymbolIndexOfKind(int32_t ctype);

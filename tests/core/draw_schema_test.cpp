@@ -158,6 +158,10 @@ TEST_F(Draw, DefaultLabelTextsOfEveryKind)
     one.value[1].nom = 2.4; // rounds to slot 2
     TcomponentRec capModel = with(s.lastC, ctCapacitor);
     capModel.value[5].TolEn = true;
+    TcomponentRec oddCap = with(s.lastC, ctCapacitor);
+    oddCap.value[1].nom = 1.2346e-11;
+    TcomponentRec oddCapModel = oddCap;
+    oddCapModel.value[5].TolEn = true;
     TcomponentRec indModel = with(s.lastL, ctInductor);
     indModel.value[5].TolEn = true;
     TcomponentRec accurate = with(s.lastbipolar, ctBipolar);
@@ -185,6 +189,10 @@ TEST_F(Draw, DefaultLabelTextsOfEveryKind)
         {"resistor", with(s.lastR, 1), {"50R", "+1%,-1%", ""}},
         {"capacitor", with(s.lastC, 2), {"10pF", "+2%,-2%", ""}},
         {"capacitor model", capModel, {"10pF  +2%,-2%", "Q=200 @100MHz", "Q mode=1 SRF=1GHz"}},
+        {"capacitor, three decimals", oddCap, {"12.346pF", "+2%,-2%", ""}},
+        {"capacitor model, two decimals",
+         oddCapModel,
+         {"12.35pF  +2%,-2%", "Q=200 @100MHz", "Q mode=1 SRF=1GHz"}},
         {"inductor", with(s.lastL, 3), {"10nH", "+5%,-5%", ""}},
         {"inductor model", indModel, {"10nH  +5%,-5%", "Q=50 @100MHz", "Q mode=1 SRF=1GHz"}},
         {"ground", with(TcomponentRec{}, 4), {"", "", ""}},

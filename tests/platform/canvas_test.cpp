@@ -2,6 +2,8 @@
 #include "platform/RecordingCanvas.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -325,6 +327,29 @@ TEST(QtCanvas, DrawCopiesAnImage)
     EXPECT_EQ(inkBox(image), QRect(QPoint(10, 10), QPoint(27, 25)));
     EXPECT_FALSE(inked(image, 14, 10));
     EXPECT_TRUE(inked(image, 13, 12));
+}
+
+TEST(QtCanvas, OnAPrinterInvertingFiguresDrawInBlack)
+{
+    QPicture page; // stands in for a printer: no raster operations
+    {
+        TQtCanvas c(page, 300);
+        EXPECT_EQ(c.PixelsPerInch(), 300);
+        c.SetPenMode(TPenMode::Invert);
+        c.SetPenColor(0x00FF00);
+        c.MoveTo(2, 5);
+        c.LineTo(20, 5);
+        c.SetPenMode(TPenMode::NotCopy);
+        c.MoveTo(2, 9);
+        c.LineTo(20, 9);
+    }
+    QImage image = blank();
+    {
+        QPainter p(&image);
+        page.play(&p);
+    }
+    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFF, 0u);
+    EXPECT_EQ(QColor(image.pixel(10, 9)), QColor(255, 0, 255)); // inverse of green
 }
 
 TEST(RecordingCanvas, RecordsFiguresWithTheirPenBrushAndFont)
