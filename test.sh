@@ -11,7 +11,7 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 300
 ASAN_DIR="$TARVO_ROOT/build-asan"
 cmake -S "$TARVO_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=OFF >/dev/null
 cmake --build "$ASAN_DIR" -j "$(nproc)" --target core_tests
-"$ASAN_DIR/tests/core/core_tests" --gtest_brief=1
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$ASAN_DIR/tests/core/core_tests" --gtest_brief=1
 
 # A short libFuzzer run of the file readers over their corpus (clang only).
 if command -v clang++ >/dev/null; then
