@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -152,9 +153,13 @@ TGraphwin::TGraphwin(QWidget* parent) : QMainWindow(parent)
         table_.SetCell(c, 0, headings[c]);
     FillStringGrid();
     resize(760, 520);
+    SetResultsWindowState(this);
 }
 
-TGraphwin::~TGraphwin() = default;
+TGraphwin::~TGraphwin()
+{
+    SetResultsWindowState(nullptr);
+}
 
 void TGraphwin::CreateControls()
 {
@@ -279,13 +284,13 @@ void TGraphwin::CreateControls()
     Bevel6 = MakePanel(Y2panel, QFrame::Box);
     Bevel6->setGeometry(4, 40, 130, 40);
     Label11 = MakeLabel(Y2panel, "Port 1", 8, 42);
-    Label15 = MakeLabel(Y2panel, "stability", 8, 58, 60);
-    Label16 = MakeLabel(Y2panel, "circle.", 70, 58, 60);
+    Label15 = MakeLabel(Y2panel, "stability", 8, 60, 62);
+    Label16 = MakeLabel(Y2panel, "circle.", 72, 60, 58);
     Bevel7 = MakePanel(Y2panel, QFrame::Box);
-    Bevel7->setGeometry(4, 84, 130, 22);
-    Label17 = MakeLabel(Y2panel, "Shaded", 8, 87, 44);
-    Label18 = MakeLabel(Y2panel, "area", 54, 87, 30);
-    Label19 = MakeLabel(Y2panel, "unstable", 86, 87, 46);
+    Bevel7->setGeometry(4, 84, 130, 40);
+    Label17 = MakeLabel(Y2panel, "Shaded", 8, 86, 56);
+    Label18 = MakeLabel(Y2panel, "area", 66, 86, 40);
+    Label19 = MakeLabel(Y2panel, "unstable", 8, 104, 80);
     ShowStabilityLegend(false);
 
     // Sweep panel.
@@ -308,6 +313,20 @@ void TGraphwin::CreateControls()
     ScrollBar1->setToolTip("Graph Cursor Control");
     ScrollBar1->setGeometry(332, 6, 200, 18);
     ScrollBar1->setRange(1, 1);
+
+    // The warning that the sweep leaves the range of loaded S-parameter data.
+    Label14 = MakeLabel(Xpanel, "S data freq", 100, 9, 70);
+    Image1 = MakeLabel(Xpanel, "!", 172, 9, 10);
+    Label14->setStyleSheet("color: red;");
+    Image1->setStyleSheet("color: red; font-weight: bold;");
+    Label14->hide();
+    Image1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Label14->setVisible(!Label14->isVisible());
+        Image1->setVisible(!Image1->isVisible());
+    });
 
     SetColour(Shape1, Environment.trace1color);
     SetColour(Shape2, Environment.trace2color);
@@ -414,6 +433,43 @@ void TGraphwin::TableFinished()
 void TGraphwin::ClearMultiSweep()
 {
     MultiSweepValid = false;
+}
+
+void TGraphwin::SetRangeWarning(bool on)
+{
+    if (on) {
+        Timer1->start();
+        return;
+    }
+    Timer1->stop();
+    Label14->hide();
+    Image1->hide();
+}
+
+void TGraphwin::EnableSelectors(bool s11, bool s21s12, bool s22)
+{
+    for (QRadioButton* r : {RadioButton1, RadioButton5})
+        r->setEnabled(s11);
+    for (QRadioButton* r : {RadioButton2, RadioButton3, RadioButton6, RadioButton7})
+        r->setEnabled(s21s12);
+    for (QRadioButton* r : {RadioButton4, RadioButton8})
+        r->setEnabled(s22);
+}
+
+void TGraphwin::CirclesSwitchedOff()
+{
+    const QSignalBlocker block(ToolButton4);
+    ToolButton4->setChecked(false);
+}
+
+int TGraphwin::CursorPosition() const
+{
+    return ScrollBar1->value();
+}
+
+bool TGraphwin::CirclesOn() const
+{
+    return ::CirclesOn;
 }
 
 void TGraphwin::PressKindButton(QToolButton* pressed)

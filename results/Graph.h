@@ -4,6 +4,7 @@
 // table of the last sweep, with its cursor and read-outs. It is the run's
 // results sink.
 
+#include "core/SchemaFile.h"
 #include "simulation/SimOutputs.h"
 #include "simulation/SimulationRun.h"
 
@@ -21,6 +22,7 @@ class QLabel;
 class QRadioButton;
 class QScrollBar;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 class TCanvas;
 class TRealEdit;
@@ -52,7 +54,7 @@ private:
     QImage image_;
 };
 
-class TGraphwin : public QMainWindow, public TSimulationSink
+class TGraphwin : public QMainWindow, public TSimulationSink, public TResultsWindowState
 {
     Q_OBJECT
 public:
@@ -72,6 +74,13 @@ public:
     void DrawCursor() override;
     void ScrollBar1Change() override;
     void ClearMultiSweep() override;
+    void SetRangeWarning(bool on) override;
+    void EnableSelectors(bool s11, bool s21s12, bool s22) override;
+    void CirclesSwitchedOff() override;
+
+    // What a schematic save keeps of the window.
+    int CursorPosition() const override;
+    bool CirclesOn() const override;
 
     // Lays the window out for the current GraphKind and redraws the picture.
     void PaintBox1Paint();
@@ -159,6 +168,9 @@ public:
     QToolButton* logbtn;
     QToolButton* ToolButton4;
     QAction* Trace22;
+    QLabel* Label14;
+    QLabel* Image1;
+    QTimer* Timer1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

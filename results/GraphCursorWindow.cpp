@@ -98,7 +98,7 @@ void TGraphwin::DrawCursor(TCanvas& canvas, int X0, int Y0, int W, int H, int S,
     const Tcomplex s{p.Y1, p.Y2};
     Label2->setText(Text(FormatEng(1, Magnitude(s))));
     Label3->setText(Text(FormatEng(1, PhaseDeg(s)) + "Deg"));
-    if (CirclesOn && ToleranceMode != 3) {
+    if (::CirclesOn && ToleranceMode != 3) {
         const bool s11 = RadioButton1->isChecked();
         const bool s22 = RadioButton4->isChecked();
         Label11->setText(s11 ? "Port 1" : "Port 2");
@@ -151,7 +151,7 @@ void TGraphwin::ScrollBar1Change()
 
     const int m = TheSchema.polarmeaswhat;
     if (m == 1 || m == 4) {
-        if (CirclesOn && ToleranceMode != 3) {
+        if (::CirclesOn && ToleranceMode != 3) {
             // Rebuilt off screen, so that the previous circle's hatching goes.
             const QSize size = PaintBox1->Image().size();
             if (OffscreenBitmap.size() != size) {

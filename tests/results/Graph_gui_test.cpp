@@ -1,0 +1,288 @@
+#include "core/Environment.h"
+#include "core/Simdeclr.h"
+#include "platform/testing/GTestHooks.h"
+#include "platform/widgets/RealEdit.h"
+#include "results/Graph.h"
+#include "results/GraphStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+const QRgb Red = qRgb(255, 0, 0);  // trace 1, 0x0000FF
+const QRgb Blue = qRgb(0, 0, 255); // trace 2, 0xFF0000
+
+struct TestPoint
+{
+    double f, y1, y2;
+    double cre = 0, cim = 0, r = 0, k = 1;
+};
+
+class GraphWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetEnvironmentDefaults(Environment);
+        Environment.filename = "test.cct";
+        NewSchema(TheSchema);
+        TheSchema.Xax.min = 1e6;
+        TheSchema.Xax.max = 2e6;
+        TheSchema.Xax.numpoints = 10;
+        TheSchema.Xax.freqmode = 1;
+        TheSchema.Y1ax = {-40, 10, 2, 0};
+        TheSchema.Y2ax = {-40, 10, 1, 0};
+        TheSchema.polarS11mag = TheSchema.polarS21mag = TheSchema.polarS12mag = TheSchema.polarS22mag = 1;
+        TheSchema.polarmeaswhat = 1;
+        TheSchema.drawdat.P1.Zo = 50;
+        TheSchema.drawdat.P2.Zo = 50;
+        CirclesOn = false;
+        ToleranceMode = 0;
+        MultiSweepValid = false;
+        w.resize(820, 560);
+    }
+
+    // The calls of one run, in the run's order.
+    void Run(int kind, const std::vector<TestPoint>& points)
+    {
+        TheSchema.plotformat = kind;
+        w.SetFreqRange(TheSchema.Xax.min, TheSchema.Xax.max);
+        w.SetTrace1Limits(TheSchema.Y1ax.min, TheSchema.Y1ax.max);
+        w.SetTrace2Limits(TheSchema.Y2ax.min, TheSchema.Y2ax.max);
+        w.ShowResults();
+        QApplication::processEvents();
+        w.StartPlot(kind, TheSchema.Xax.freqmode);
+        for (const TestPoint& p : points)
+            w.AddPoint(p.f, p.y1, p.y2, p.cre, p.cim, p.r, p.k);
+        w.DrawCursor();
+        w.ScrollBar1Change();
+        QApplication::processEvents();
+    }
+
+    // Eleven points from 1 to 2 MHz.
+    static std::vector<TestPoint> Sweep(auto&& values)
+    {
+        std::vector<TestPoint> points;
+        for (int i = 0; i <= 10; ++i)
+            points.push_back(values(i, 1e6 + i * 1e5));
+        return points;
+    }
+
+    const QImage& Picture() { return w.PaintBox1->Image(); }
+
+    void Screenshot(const char* name)
+    {
+        QDir().mkpath(TARVO_ARTIFACTS);
+        w.grab().save(QString(TARVO_ARTIFACTS) + "/results_window_" + name + ".png");
+    }
+
+    // Moves the cursor as the user does.
+    void MoveCursor(int position)
+    {
+        w.ScrollBar1->setValue(position);
+        QApplication::processEvents();
+    }
+
+    // The picture is the one a full repaint gives at the cursor position (the
+    // repaint rewrites the status values with fewer decimals).
+    void ExpectSameAsRepaint()
+    {
+        const QImage moved = Picture().copy();
+        w.Repaint();
+        EXPECT_EQ(moved, Picture()) << "position " << w.ScrollBar1->value();
+    }
+
+    void MoveCursorAndCompare(int position)
+    {
+        MoveCursor(position);
+        ExpectSameAsRepaint();
+    }
+
+    TGraphwin w;
+};
+
+} // namespace
+
+TEST_F(GraphWindowTest, RectangularRunDrawsTracesAndCursor)
+{
+    // Trace 1 flat at -15 dB, the middle of -40..10; trace 2 rising from -40 to 10.
+    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    EXPECT_EQ(PointCount, 11);
+    EXPECT_EQ(w.windowTitle(), "Tarvo99 - test.cct");
+    EXPECT_TRUE(w.sqrgridbtn->isChecked());
+    EXPECT_TRUE(w.linbtn->isChecked());
+    EXPECT_TRUE(w.RadioButton2->isChecked());
+    EXPECT_TRUE(w.RadioButton5->isChecked());
+    EXPECT_FALSE(w.StringGrid1->isVisible());
+    EXPECT_TRUE(w.ComboBox1->isVisible());
+    EXPECT_EQ(w.RealEdit2->text(), "10dB");
+    EXPECT_EQ(w.RealEdit1->text(), "-40dB");
+    EXPECT_EQ(w.RealEdit5->text(), "1MHz");
+    EXPECT_EQ(w.RealEdit6->text(), "2MHz");
+    EXPECT_EQ(w.RealEdit7->text(), "11");
+
+    const QImage& img = Picture();
+    const int W = img.width();
+    const int H = img.height();
+    ASSERT_GT(W, 300);
+    // Limits -40..10 dB over the plot height, halves to even as the plot rounds.
+    auto y = [H](double dB) { return static_cast<int>(std::nearbyint(H - (dB + 40) * H / 50)); };
+    EXPECT_EQ(img.pixel(W / 4, y(-15)), Red);
+    EXPECT_EQ(img.pixel(3 * W / 4, y(-15)), Red);
+    // Trace 2 at 1.25 MHz: -27.5 dB; it crosses trace 1 at 1.5 MHz and is drawn last.
+    EXPECT_EQ(img.pixel(W / 4, y(-27.5)), Blue);
+    EXPECT_EQ(img.pixel(W / 2, y(-15)), Blue);
+
+    EXPECT_EQ(w.Label1->text(), "f=1MHz");
+    EXPECT_EQ(w.Label2->text(), "-15dB");
+    EXPECT_EQ(w.Label3->text(), "-40dB");
+    Screenshot("rectangular");
+
+    MoveCursor(6);
+    EXPECT_EQ(w.Label1->text(), "f=1.5MHz");
+    EXPECT_EQ(w.Label3->text(), "-15dB");
+    ExpectSameAsRepaint();
+    // Both traces at one height: one marker, removed cleanly by the next move.
+    MoveCursorAndCompare(11);
+    MoveCursorAndCompare(1);
+}
+
+TEST_F(GraphWindowTest, FirstPointDrawsOnlyTheGrid)
+{
+    Run(1, {{1e6, -15, -15}});
+    EXPECT_EQ(PointCount, 1);
+    const QImage& img = Picture();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_TRUE(img.pixel(x, y) != Red && img.pixel(x, y) != Blue) << x << "," << y;
+}
+
+TEST_F(GraphWindowTest, SmithChartReadoutsAtTheCursor)
+{
+    // A trace along Im = 0.5, then the cursor point 0.2 - j0.3 at 2 MHz.
+    auto points = Sweep([](int i, double f) { return TestPoint{f, -0.5 + 0.1 * i, 0.5}; });
+    points.back() = {2e6, 0.2, -0.3};
+    Run(2, points);
+    EXPECT_TRUE(w.smithzbtn->isChecked());
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_FALSE(w.ComboBox1->isVisible());
+    EXPECT_TRUE(w.SeriesXcomp->isVisible());
+    EXPECT_EQ(w.ChartZo->text(), "50R");
+    EXPECT_EQ(w.RealEdit2->text(), "1");
+
+    const QImage& img = Picture();
+    const int cx = img.width() / 2;
+    const int cy = img.height() / 2;
+    const int R = (std::min(img.width(), img.height()) - 20) / 2;
+    EXPECT_EQ(img.pixel(cx - R / 10, cy - std::lround(0.5 * R)), Red);
+    Screenshot("smith_z");
+
+    MoveCursor(11);
+    EXPECT_EQ(w.Label1->text(), "f=2MHz");
+    EXPECT_EQ(w.Label2->text(), "0.36");
+    EXPECT_EQ(w.Label3->text(), "-56.31Deg");
+    EXPECT_EQ(w.Label8->text(), "Series");
+    EXPECT_EQ(w.SeriesR->text(), " 59.59R");
+    EXPECT_EQ(w.SeriesR1->text(), " 59.59R");
+    EXPECT_EQ(w.SeriesX->text(), "-j41.1R");
+    EXPECT_EQ(w.SeriesXcomp->text(), " 1.94nF");
+    EXPECT_EQ(w.ParallelR->text(), " 87.93R");
+    EXPECT_EQ(w.ParallelB->text(), "+j7.84mS");
+    EXPECT_EQ(w.ParallelXcomp->text(), " 624.14pF");
+    ExpectSameAsRepaint();
+    EXPECT_EQ(w.Label2->text(), "0.4");
+}
+
+TEST_F(GraphWindowTest, TransmissionDecibelReadoutsWithUnequalPorts)
+{
+    TheSchema.polarmeaswhat = 2;
+    TheSchema.drawdat.P2.Zo = 75;
+    Run(5, Sweep([](int, double f) { return TestPoint{f, 0.3606, 0}; }));
+    EXPECT_TRUE(w.polarbtn->isChecked());
+    EXPECT_TRUE(w.RadioButton2->isChecked());
+    EXPECT_FALSE(w.SeriesX->isVisible());
+    EXPECT_TRUE(w.ParallelR->isVisible());
+    EXPECT_EQ(w.Label5->text(), "(20log[V])");
+    EXPECT_EQ(w.SeriesR->text(), " -7.1dB");
+    EXPECT_EQ(w.Label9->text(), "(10log[P])");
+    EXPECT_EQ(w.ParallelR->text(), " -8.86dB");
+    EXPECT_EQ(w.ChartZo->text(), "75R");
+    Screenshot("polar");
+}
+
+TEST_F(GraphWindowTest, StabilityCircleFollowsTheCursor)
+{
+    CirclesOn = true;
+    // Unstable outside a small circle that moves with frequency.
+    Run(4, Sweep([](int i, double f) { return TestPoint{f, 0.3, 0.1 * (i - 5), 0.5, 0.05 * i, 0.15, -1}; }));
+    EXPECT_TRUE(w.Label15->isVisible());
+    EXPECT_EQ(w.Label11->text(), "Port 1");
+    Screenshot("smith_zy_stability");
+    MoveCursorAndCompare(4);
+    MoveCursorAndCompare(9);
+
+    TheSchema.polarS11mag = 2;
+    Run(3, Sweep([](int i, double f) { return TestPoint{f, 0.3, 0.1 * (i - 5), 0.5, 0.05 * i, 0.15, 1}; }));
+    Screenshot("smith_y_fullscale2");
+    MoveCursorAndCompare(7);
+}
+
+TEST_F(GraphWindowTest, DataListShowsTheTable)
+{
+    TDataTable* table = w.DataTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Cell(0, 0), "Freq");
+    EXPECT_EQ(table->Cell(8, 0), "S22 Ang");
+    TheSchema.plotformat = 6;
+    w.SetFreqRange(1e6, 2e6);
+    w.ShowResults();
+    w.StartPlot(6, 1);
+    table->SetRowCount(3);
+    table->SetCell(0, 1, "1M");
+    table->SetCell(1, 2, "0.5");
+    w.TableFinished();
+    QApplication::processEvents();
+    EXPECT_EQ(PointCount, 0);
+    EXPECT_TRUE(w.ListBtn->isChecked());
+    EXPECT_TRUE(w.StringGrid1->isVisible());
+    EXPECT_FALSE(w.Y1panel->isVisible());
+    EXPECT_FALSE(w.statusPanel->isVisible());
+    ASSERT_EQ(w.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(w.StringGrid1->item(0, 0)->text(), "Freq");
+    EXPECT_EQ(w.StringGrid1->item(1, 0)->text(), "1M");
+    EXPECT_EQ(w.StringGrid1->item(2, 1)->text(), "0.5");
+    // Nine and a half shares of the width, the frequency column one and a half.
+    const int share = (w.width() - 30) * 2 / 19;
+    EXPECT_EQ(w.StringGrid1->columnWidth(1), share);
+    EXPECT_EQ(w.StringGrid1->columnWidth(0), share * 3 / 2);
+    Screenshot("data_list");
+}
+
+TEST_F(GraphWindowTest, LogarithmicSweepPressesTheLogButton)
+{
+    TheSchema.Xax.freqmode = 2;
+    TheSchema.Xax.min = 1e3;
+    TheSchema.Xax.max = 1e6;
+    std::vector<TestPoint> points;
+    for (int i = 0; i <= 10; ++i)
+        points.push_back({1e3 * std::pow(10.0, i * 0.3), -15, -30});
+    Run(1, points);
+    EXPECT_TRUE(w.logbtn->isChecked());
+    EXPECT_FALSE(w.linbtn->isChecked());
+    // 10 kHz lies a third of the way along three decades.
+    const QImage& img = Picture();
+    EXPECT_EQ(img.pixel(std::lround(img.width() / 3.0), std::lround(img.height() / 2.0)), Red);
+    Screenshot("rectangular_log");
+    MoveCursorAndCompare(5);
+}
