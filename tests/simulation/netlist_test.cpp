@@ -162,6 +162,22 @@ TEST_F(Netlist, WireBetweenTheMiddlesOfTwoWiresIsBridgedAtBothEnds)
     EXPECT_EQ(b.dd().shorts[5].finish, (TPoint{100, 300}));
 }
 
+TEST_F(Netlist, WireDrawnInTheEditorBetweenTwoWireMiddlesIsJoinedAtBothEnds)
+{
+    Load("midwire.cct");
+    // Drawing the wire splits only the wire its start lies in ...
+    ASSERT_TRUE(SplitWiresAtWireEnds(*b, 3));
+    ASSERT_EQ(b.dd().numshorts, 4);
+    EXPECT_EQ(b.dd().shorts[1].start, (TPoint{200, 100}));
+    EXPECT_EQ(b.dd().shorts[2].start, (TPoint{100, 300}));
+    // ... and numbering bridges the other end.
+    Number(true);
+    EXPECT_EQ(NodeCount, 1);
+    EXPECT_EQ(Pin(1, 1), (TPoint{1, -1}));
+    EXPECT_EQ(Pin(2, 1), (TPoint{1, -1}));
+    EXPECT_EQ(b.dd().numshorts, 5);
+}
+
 TEST_F(Netlist, EndOnASlantingWireOrBeyondAWireIsNotJoined)
 {
     b.Port1(100, 100, 2);        // lead at (80, 100)
