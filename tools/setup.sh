@@ -26,5 +26,15 @@ tarvo_build() {
     cmake --build "$BUILD_DIR" -j "$(nproc)"
 }
 
+# The file tests run once under a comma locale when one can be had.
+tarvo_comma_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$' && return 0
+    command -v localedef >/dev/null || return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo -n"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || true
+}
+
 TARVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tarvo_install_missing
+tarvo_comma_locale
