@@ -1,0 +1,112 @@
+// The shipped examples respond as their designs say (closed forms, not program output).
+#include "core/Connections.h"
+#include "core/SchemaFile.h"
+#include "platform/MessageBox.h"
+#include "simulation/SimulationRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Sample
+{
+    double f, y1, y2;
+};
+
+class SampleSink : public TSimulationSink
+{
+public:
+    void SetFreqRange(double, double) override {}
+    void SetTrace1Limits(double, double) override {}
+    void SetTrace2Limits(double, double) override {}
+    void StartPlot(int, int) override { points.clear(); }
+    void AddPoint(double f, double y1, double y2, double, double, double, double) override
+    {
+        points.push_back({f, y1, y2});
+    }
+    std::vector<Sample> points;
+};
+
+class ExampleResponse : public ::testing::Test
+{
+protected:
+    void TearDown() override { NewSchema(TheSchema); }
+
+    // Loads the example and sweeps it linearly over the given points: trace 1 S21 and
+    // trace 2 S11, both in dB.
+    std::vector<Sample> sweep(const char* file, double fmin, double fmax, int intervals)
+    {
+        NewSchema(TheSchema);
+        LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + file);
+        for (int i = 1; i <= TheSchema.drawdat.numcomps; ++i)
+            ComputeComponentPins(TheSchema.drawdat.comps[i]);
+        TheSchema.plotformat = 1;
+        TheSchema.Xax = {fmin, fmax, intervals, false, 1};
+        TheSchema.Y1ax.measwhat = 2;
+        TheSchema.Y2ax.measwhat = 1;
+        TheSchema.Y1ax.tracetype = TheSchema.Y2ax.tracetype = 0;
+        ToleranceMode = SecondToleranceMode = 0;
+        MatchMode = 0;
+        CirclesOn = false;
+        AutoscaleAsked = false;
+        ScriptedMessageBoxes boxes;
+        SampleSink sink;
+        TSimulationSheet sheet;
+        auto run = std::make_unique<TSimulationRun>();
+        EXPECT_TRUE(run->Execute(sink, sheet));
+        run->FinishRun(sink);
+        EXPECT_TRUE(boxes.Texts().empty());
+        return sink.points;
+    }
+};
+
+// Butterworth: |S21|^2 = 1 / (1 + (f / fc)^(2n)).
+double butterworthDb(double f, double fc, int n)
+{
+    return -10 * std::log10(1 + std::pow(f / fc, 2 * n));
+}
+
+TEST_F(ExampleResponse, Lowpass7IsAButterworthAt100MHz)
+{
+    const std::vector<Sample> p = sweep("lowpass7.cct", 50e6, 200e6, 3); // 50, 100, 150, 200 MHz
+    ASSERT_EQ(p.size(), 4u);
+    for (const Sample& s : p)
+        EXPECT_NEAR(s.y1, butterworthDb(s.f, 100e6, 7), 0.05 + 0.01 * std::fabs(butterworthDb(s.f, 100e6, 7)))
+            << s.f;
+    EXPECT_NEAR(p[1].y1, -3.01, 0.05);
+    EXPECT_LT(p[0].y2, -40); // passband: |S11|^2 = 1 - |S21|^2 = 2^-14 at half the cut-off
+}
+
+TEST_F(ExampleResponse, WelcomeIsAThreePoleButterworth)
+{
+    const std::vector<Sample> p = sweep("welcome.cct", 100e6, 300e6, 1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].y1, -3.01, 0.05);
+    EXPECT_NEAR(p[1].y1, butterworthDb(300e6, 100e6, 3), 0.1); // -28.6 dB
+}
+
+TEST_F(ExampleResponse, Ladder50PassesBelowAndStopsAboveItsCutOff)
+{
+    // 10 nH / 4 pF: fc = 1 / (pi sqrt(LC)) = 1.59 GHz, image impedance 50 ohm well below it.
+    const std::vector<Sample> p = sweep("ladder50.cct", 100e6, 2.5e9, 1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_GT(p[0].y1, -0.05);
+    EXPECT_LT(p[0].y2, -30);
+    EXPECT_LT(p[1].y1, -100);
+}
+
+TEST_F(ExampleResponse, AmplifierGainFollowsItsData)
+{
+    // At 1 GHz the data say |S21| = 7.2 (17.15 dB); the 100 pF blocks (1.6 ohm) change little.
+    const std::vector<Sample> p = sweep("amplifier.cct", 1e9, 2e9, 1);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].y1, 20 * std::log10(7.2), 0.3);
+    EXPECT_NEAR(p[1].y1, 20 * std::log10(3.9), 0.3);
+    EXPECT_NEAR(p[0].y2, 20 * std::log10(0.50), 0.5);
+}
+
+} // namespace
