@@ -70,6 +70,15 @@ TMainForm::TMainForm(Toutputbox* outputbox, Tprogressbox* progressbox, THelpbox*
     OKBtn->setFocus();
 }
 
+// The header shows the time as the desktop's long time format does (hours,
+// minutes, seconds); Qt's long format also adds the time zone, which it lacks.
+static QString LongTimeFormatWithoutZone(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return format.trimmed();
+}
+
 void TMainForm::BuildControls()
 {
     auto makeEdit = [this](QWidget* parent, int n, const char* text, const char* hint, int x, int y, int w) {
@@ -296,7 +305,7 @@ void TMainForm::Search()
     for (int i = 0; i < 3; ++i)
         e.fixedText[i] = Edit[5 + 2 * i]->text().toStdString();
     const QLocale locale = QLocale::system();
-    e.timeText = locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+    e.timeText = locale.toString(QTime::currentTime(), LongTimeFormatWithoutZone(locale)).toStdString();
     e.dateText = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 
     TWindowSearchOutput output(outputbox, progressbox);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,11 @@ TEST_F(FinderWindows, SearchWithTheDefaultEntriesFillsTheOutputBox)
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], Rule);
     EXPECT_TRUE(lines[1].startsWith("Vorpex Search V2.12   ")) << lines[1].toStdString();
+    // Time with seconds and no zone name, five blanks, then the date.
+    EXPECT_TRUE(QRegularExpression(R"(^Vorpex Search V2\.12   \d{1,2}:\d{2}:\d{2}( [AP]M)?     \S.*$)")
+                    .match(lines[1])
+                    .hasMatch())
+        << lines[1].toStdString();
     EXPECT_EQ(lines[2], "Search for vorpex in band 935MHz to 960MHz");
     EXPECT_EQ(lines[3], "Variable=890MHz to 915MHz");
     EXPECT_EQ(lines[4], "Fixed1=60MHz");
