@@ -194,6 +194,7 @@ void TGraphwin::CreateControls()
     StringGrid1->setColumnCount(TDataTable::ColCount);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->hide();
     Y2panel = MakePanel(central);

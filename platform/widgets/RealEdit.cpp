@@ -24,7 +24,12 @@ void TRealEdit::PushText()
     const QString shown = QString::fromStdString(model_->Text());
     if (shown != text())
         setText(shown);
-    setSelection(model_->SelStart(), model_->SelLength());
+    // The number is selected for typing over; a control without focus shows
+    // no selection and gets it again on entry.
+    if (hasFocus())
+        setSelection(model_->SelStart(), model_->SelLength());
+    else
+        setCursorPosition(0);
 }
 
 void TRealEdit::validate()

@@ -1,0 +1,155 @@
+#include "core/Environment.h"
+#include "core/Numbers.h"
+#include "core/SchemaFile.h"
+#include "core/Simdeclr.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/GTestHooks.h"
+#include "results/Graph.h"
+#include "results/GraphDraw.h"
+#include "results/GraphStore.h"
+#include "simulation/SimulationRun.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The example is a 7-pole Butterworth low-pass for 50 ohms with its corner at
+// 100 MHz: |S21|^2 = 1 / (1 + (f / fc)^14), |S11|^2 = 1 - |S21|^2. Its sweep
+// runs from 1 to 400 MHz in 200 steps, S21 and S11 in dB from -80 to 10.
+double ButterworthS21dB(double f)
+{
+    return -10 * std::log10(1 + std::pow(f / 100e6, 14));
+}
+
+double SweepFreq(int position)
+{
+    return 1e6 + (position - 1) * (399e6 / 200);
+}
+
+class GraphRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetEnvironmentDefaults(Environment);
+        LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+        Environment.filename = "lowpass7.cct";
+        ToleranceMode = SecondToleranceMode = 0;
+        MatchMode = 0;
+        CirclesOn = false;
+        w.resize(900, 600);
+    }
+
+    void Run(int plotformat)
+    {
+        TheSchema.plotformat = plotformat;
+        ScriptedMessageBoxes boxes({});
+        ASSERT_TRUE(run->Execute(w, sheet));
+        run->FinishRun(w);
+        EXPECT_TRUE(boxes.Texts().empty());
+        QApplication::processEvents();
+    }
+
+    void MoveCursor(int position)
+    {
+        w.ScrollBar1->setValue(position);
+        QApplication::processEvents();
+    }
+
+    void Screenshot(const QString& name)
+    {
+        QDir().mkpath(TARVO_ARTIFACTS);
+        w.grab().save(QString(TARVO_ARTIFACTS) + "/results_lowpass7_" + name + ".png");
+    }
+
+    std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
+    TSimulationSheet sheet;
+    TGraphwin w;
+};
+
+} // namespace
+
+TEST_F(GraphRunTest, RectangularPlotOfTheFilter)
+{
+    Run(1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(PointCount, 201);
+    EXPECT_EQ(w.ScrollBar1->maximum(), 201);
+    EXPECT_EQ(w.Label1->text(), "f=1MHz");
+    Screenshot("rectangular");
+
+    const QImage& img = w.PaintBox1->Image();
+    const int W = img.width();
+    const int H = img.height();
+    auto x = [W](int position) {
+        return static_cast<int>(std::nearbyint((SweepFreq(position) - 1e6) * W / 399e6));
+    };
+    auto y = [H](double dB) { return static_cast<int>(std::nearbyint(H - (dB + 80) * H / 90)); };
+    // The trace through sweep points in the pass band and beyond the corner;
+    // a pixel of slack for the rounded part values of the example.
+    for (int position : {26, 76, 101}) {
+        const int px = x(position);
+        const int py = y(ButterworthS21dB(SweepFreq(position)));
+        bool found = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            found = found || img.pixel(px, py + dy) == qRgb(255, 0, 0);
+        EXPECT_TRUE(found) << "point " << position << " at " << px << "," << py;
+    }
+
+    struct Case
+    {
+        int position;
+        const char* freq;
+    };
+    for (const Case& c : {Case{51, "f=100.75MHz"}, Case{101, "f=200.5MHz"}, Case{11, "f=20.95MHz"}}) {
+        MoveCursor(c.position);
+        EXPECT_EQ(w.Label1->text(), c.freq);
+        const double s21 = StrToEng(w.Label2->text().toStdString());
+        EXPECT_NEAR(s21, ButterworthS21dB(SweepFreq(c.position)), 0.1) << c.position;
+        EXPECT_TRUE(w.Label2->text().endsWith("dB"));
+    }
+}
+
+TEST_F(GraphRunTest, ChartsAndTableOfTheFilter)
+{
+    const char* names[] = {"", "", "smith_z", "smith_y", "smith_zy", "polar"};
+    for (int kind = 2; kind <= 5; ++kind) {
+        TheSchema.polarmeaswhat = 1;
+        Run(kind);
+        EXPECT_EQ(PointCount, 201);
+        EXPECT_EQ(GraphKind, kind);
+        MoveCursor(51);
+        // |S11| = sqrt(1 - |S21|^2) at 100.75 MHz: 0.725.
+        const double s21 = std::pow(10, ButterworthS21dB(SweepFreq(51)) / 20);
+        EXPECT_NEAR(StrToEng(w.Label2->text().toStdString()), std::sqrt(1 - s21 * s21), 0.01) << kind;
+        EXPECT_TRUE(w.SeriesR->text().endsWith("R"));
+        Screenshot(names[kind]);
+    }
+
+    // S21 on the polar chart at full scale 10 (as the example keeps it).
+    TheSchema.polarmeaswhat = 2;
+    Run(5);
+    EXPECT_DOUBLE_EQ(FullScale, 10);
+    MoveCursor(101);
+    EXPECT_NEAR(StrToEng(w.SeriesR->text().toStdString()), ButterworthS21dB(SweepFreq(101)), 0.1);
+    EXPECT_NEAR(StrToEng(w.ParallelR->text().toStdString()), ButterworthS21dB(SweepFreq(101)), 0.1);
+    Screenshot("polar_s21");
+
+    Run(6);
+    EXPECT_EQ(PointCount, 0);
+    EXPECT_TRUE(w.StringGrid1->isVisible());
+    ASSERT_EQ(w.StringGrid1->rowCount(), 202);
+    EXPECT_EQ(w.StringGrid1->item(0, 0)->text(), "Freq");
+    const double f = StrToEng(w.StringGrid1->item(51, 0)->text().toStdString());
+    EXPECT_NEAR(f, SweepFreq(51), 1e3);
+    const double mag = StrToEng(w.StringGrid1->item(51, 3)->text().toStdString());
+    EXPECT_NEAR(mag, std::pow(10, ButterworthS21dB(SweepFreq(51)) / 20), 0.01);
+    Screenshot("data_list");
+}
