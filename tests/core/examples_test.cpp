@@ -34,6 +34,7 @@ std::vector<TPoint> pinsOf(const TcomponentRec& c)
     case ctResistor:
     case ctCapacitor:
     case ctInductor:
+    case ctTxLine:
         p = {{0, -20}, {0, 20}};
         break;
     case ctGround:
@@ -79,6 +80,7 @@ public:
         const TcomponentRec* t = kind == ctResistor    ? &s_.lastR
                                  : kind == ctCapacitor ? &s_.lastC
                                  : kind == ctInductor  ? &s_.lastL
+                                 : kind == ctTxLine    ? &s_.lasttxln
                                                        : nullptr;
         TtolValue v[6]{};
         if (t)
@@ -243,6 +245,28 @@ void buildLadder50(Tschema& s)
     b.text(160, 70, "10", "An artificial 50 ohm line with its cut-off near 1.6 GHz");
 }
 
+// A quarter-wave transformer from 50 to 100 ohm at 1 GHz: 70.71 ohm, 75 mm of air line.
+void buildQuarterWave(Tschema& s)
+{
+    Builder b(s);
+    b.reset();
+    const int y = 300;
+    b.ports(200, y, 520, y);
+    s.drawdat.P2.Zo = 100;
+    b.wire(220, y, 340, y);
+    b.part(ctTxLine, 360, y, 2, 70.71);
+    TcomponentRec& line = s.drawdat.comps[s.drawdat.numcomps];
+    line.value[3].nom = 0.075;
+    line.value[3].TolEn = true; // the length keeps its 2 % like a placed line
+    line.value[4].nom = 3;      // Zo tolerance shown as an absolute amount
+    line.value[5].nom = 2;      // length tolerance shown in percent
+    b.wire(380, y, 500, y);
+    b.sweep(100e6, 2e9, 190, 1);
+    b.traces(-40, 0);
+    b.text(200, 160, "12", "Quarter-wave transformer, 50 to 100 ohm at 1 GHz");
+    b.text(200, 190, "10", "Zo = sqrt(50 x 100) = 70.71 ohm, length 75 mm at 3e8 m/s");
+}
+
 // A made-up small-signal transistor (Vce 5 V, Ic 10 mA) between DC blocks.
 void buildAmplifier(Tschema& s)
 {
@@ -312,10 +336,8 @@ struct Example
 };
 
 const Example Examples[] = {
-    {"welcome.cct", buildWelcome},
-    {"lowpass7.cct", buildLowpass7},
-    {"amplifier.cct", buildAmplifier},
-    {"ladder50.cct", buildLadder50},
+    {"welcome.cct", buildWelcome},   {"lowpass7.cct", buildLowpass7},       {"amplifier.cct", buildAmplifier},
+    {"ladder50.cct", buildLadder50}, {"quarterwave.cct", buildQuarterWave},
 };
 
 class ExamplesTest : public ::testing::TestWithParam<Example>

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExampleNetlist,
                          ::testing::Values(ExampleNodes{"welcome.cct", 2, 0},
                                            ExampleNodes{"lowpass7.cct", 4, 0},
                                            ExampleNodes{"amplifier.cct", 4, 1},
-                                           ExampleNodes{"ladder50.cct", 50, 0}),
+                                           ExampleNodes{"ladder50.cct", 50, 0},
+                                           ExampleNodes{"quarterwave.cct", 2, 0}),
                          [](const ::testing::TestParamInfo<ExampleNodes>& info) {
                              std::string n = info.param.file;
                              return n.substr(0, n.find('.'));

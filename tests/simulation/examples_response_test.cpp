@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,18 @@ TEST_F(ExampleResponse, AmplifierGainFollowsItsData)
     EXPECT_NEAR(p[0].y1, 20 * std::log10(7.2), 0.3);
     EXPECT_NEAR(p[1].y1, 20 * std::log10(3.9), 0.3);
     EXPECT_NEAR(p[0].y2, 20 * std::log10(0.50), 0.5);
+}
+
+TEST_F(ExampleResponse, QuarterWaveMatches50To100OhmAt1GHz)
+{
+    const std::vector<Sample> p = sweep("quarterwave.cct", 0.5e9, 1e9, 1);
+    ASSERT_EQ(p.size(), 2u);
+    // Zin = Z1 (ZL + j Z1 tan bl) / (Z1 + j ZL tan bl); at 0.5 GHz bl = pi/4.
+    const std::complex<double> j(0, 1);
+    const double z1 = 70.71, zl = 100, t = 1;
+    const std::complex<double> zin = z1 * (zl + j * z1 * t) / (z1 + j * zl * t);
+    EXPECT_NEAR(p[0].y2, 20 * std::log10(std::abs((zin - 50.0) / (zin + 50.0))), 0.05);
+    EXPECT_LT(p[1].y2, -40);
 }
 
 } // namespace
