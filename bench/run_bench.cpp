@@ -79,6 +79,14 @@ void BM_LowPass7(benchmark::State& state)
     RunLoop(state, sink, state.range(0) != 0);
 }
 
+void BM_Ladder50(benchmark::State& state)
+{
+    LoadLadder50();
+    TheSchema.plotformat = 1;
+    TGraphStoreSink sink;
+    RunLoop(state, sink, state.range(0) != 0);
+}
+
 void BM_Ladder50ToFile(benchmark::State& state)
 {
     LoadLadder50();
@@ -93,4 +101,5 @@ void BM_Ladder50ToFile(benchmark::State& state)
 
 // Argument 0: the structured solve of the run; 1: the plain LU on copies.
 BENCHMARK(BM_LowPass7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ladder50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ladder50ToFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,14 +6,13 @@
 
 namespace {
 
-using TIndexSet = TRunSolver::TIndexSet;
+using L = long double;
 
 // The arithmetic of cplxmath, inlined for the inner loops: the same
 // extended-precision expressions rounded once, so the results are the
 // same to the bit (the solver test compares them with the plain LU).
 inline Tcomplex Mul(const Tcomplex& a, const Tcomplex& b)
 {
-    using L = long double;
     const L re = L(a.re) * L(b.re) - L(a.im) * L(b.im);
     const L im = L(a.im) * L(b.re) + L(a.re) * L(b.im);
     return {static_cast<double>(re), static_cast<double>(im)};
@@ -24,15 +23,8 @@ inline Tcomplex Sub(const Tcomplex& a, const Tcomplex& b)
     return {a.re - b.re, a.im - b.im};
 }
 
-inline double Abs(const Tcomplex& z)
-{
-    using L = long double;
-    return static_cast<double>(std::sqrt(L(z.re) * L(z.re) + L(z.im) * L(z.im)));
-}
-
 inline Tcomplex Div(const Tcomplex& a, const Tcomplex& b)
 {
-    using L = long double;
     const double d = static_cast<double>(L(b.re) * L(b.re) + L(b.im) * L(b.im));
     // The zero divisor and the overflow keep their flag and fault.
     if (d == 0.0 || std::isinf(d))
@@ -41,88 +33,71 @@ inline Tcomplex Div(const Tcomplex& a, const Tcomplex& b)
     return {n.re / d, n.im / d};
 }
 
+// The squared modulus as CAbs forms it before its root.
+inline L Square(const Tcomplex& z)
+{
+    return L(z.re) * L(z.re) + L(z.im) * L(z.im);
+}
+
+inline double Root(L square)
+{
+    return static_cast<double>(std::sqrt(square));
+}
+
+// CAbs(x) > CAbs(y) and CAbs(x) >= CAbs(y) from the squares: the rounded
+// root is monotonic, so only squares within rounding of each other need it.
+inline bool ModGreater(L x, L y)
+{
+    if (x <= y)
+        return false;
+    if (x > y * (1 + 1e-12L))
+        return true;
+    return Root(x) > Root(y);
+}
+
+inline bool ModAtLeast(L x, L y)
+{
+    if (x >= y)
+        return true;
+    if (x < y * (1 - 1e-12L))
+        return false;
+    return Root(x) >= Root(y);
+}
+
 const Tcomplex One = {1.0, 0.0};
 const Tcomplex Tiny = {1e-30, 1e-30};
 
-void Add(TIndexSet& s, int i)
+inline std::uint64_t Bit(int i)
 {
-    s.w[i >> 6] |= std::uint64_t(1) << (i & 63);
+    return std::uint64_t(1) << i;
 }
 
-bool Has(const TIndexSet& s, int i)
+// Indexes below i (i up to 64).
+inline std::uint64_t Below(int i)
 {
-    return (s.w[i >> 6] >> (i & 63)) & 1;
-}
-
-void Remove(TIndexSet& s, int i)
-{
-    s.w[i >> 6] &= ~(std::uint64_t(1) << (i & 63));
-}
-
-TIndexSet And(const TIndexSet& a, const TIndexSet& b)
-{
-    return {{a.w[0] & b.w[0], a.w[1] & b.w[1]}};
-}
-
-TIndexSet Or(const TIndexSet& a, const TIndexSet& b)
-{
-    return {{a.w[0] | b.w[0], a.w[1] | b.w[1]}};
+    return i >= 64 ? ~std::uint64_t(0) : Bit(i) - 1;
 }
 
 // Indexes lo..hi.
-TIndexSet Range(int lo, int hi)
+inline std::uint64_t Range(int lo, int hi)
 {
-    TIndexSet s;
-    if (lo > hi)
-        return s;
-    for (int word = 0; word < 2; ++word) {
-        const int a = std::max(lo, word * 64) - word * 64;
-        const int b = std::min(hi, word * 64 + 63) - word * 64;
-        if (a > b)
-            continue;
-        const std::uint64_t upto = b == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (b + 1)) - 1;
-        s.w[word] = upto & ~((std::uint64_t(1) << a) - 1);
-    }
-    return s;
-}
-
-bool Empty(const TIndexSet& s)
-{
-    return (s.w[0] | s.w[1]) == 0;
-}
-
-// Lowest index of a non-empty set.
-int Lowest(const TIndexSet& s)
-{
-    return s.w[0] ? std::countr_zero(s.w[0]) : 64 + std::countr_zero(s.w[1]);
+    return lo > hi ? 0 : Below(hi + 1) & ~Below(lo);
 }
 
 // Calls f(k) for every index of the set in ascending order.
-template <class F> void ForEach(TIndexSet s, F f)
+template <class F> inline void ForEach(std::uint64_t bits, F f)
 {
-    for (int word = 0; word < 2; ++word) {
-        std::uint64_t bits = s.w[word];
-        while (bits) {
-            const int k = word * 64 + std::countr_zero(bits);
-            bits &= bits - 1;
-            f(k);
-        }
+    while (bits) {
+        const int k = std::countr_zero(bits);
+        bits &= bits - 1;
+        f(k);
     }
 }
 
-void SwapMembers(TIndexSet& s, int a, int b)
+inline void SwapMembers(std::uint64_t& s, int a, int b)
 {
-    const bool ha = Has(s, a);
-    const bool hb = Has(s, b);
-    if (ha == hb)
-        return;
-    if (ha) {
-        Remove(s, a);
-        Add(s, b);
-    } else {
-        Remove(s, b);
-        Add(s, a);
-    }
+    if (((s >> a) ^ (s >> b)) & 1)
+        s ^= Bit(a) | Bit(b);
 }
 
 } // namespace
@@ -131,15 +106,16 @@ void TRunSolver::BeginPattern(int n)
 {
     N = std::clamp(n, 0, 100);
     Cleared = false;
-    for (auto& row : PatRows)
-        row = TIndexSet{};
+    std::fill(std::begin(PatRows), std::end(PatRows), 0);
 }
 
 void TRunSolver::AddCoupling(int a, int b)
 {
+    if (!Structured())
+        return;
     const auto mark = [this](int row, int col) {
         if (row >= 1 && row <= N && col >= 1 && col <= N)
-            Add(PatRows[row], col);
+            PatRows[row] |= Bit(col);
     };
     mark(a, a);
     mark(b, b);
@@ -149,14 +125,13 @@ void TRunSolver::AddCoupling(int a, int b)
 
 void TRunSolver::FinishPattern()
 {
-    for (int i = 0; i <= N; ++i)
-        Dirty[i] = PatRows[i];
+    std::copy(std::begin(PatRows), std::end(PatRows), std::begin(Dirty));
 }
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)
 {
     const Tcomplex zero = {0.0, 0.0};
-    if (!Cleared) {
+    if (!Cleared || !Structured()) {
         for (int i = 0; i <= N; ++i)
             std::fill(&m[i][0], &m[i][0] + N + 1, zero);
         Cleared = true;
@@ -169,32 +144,34 @@ void TRunSolver::ClearMatrix(TcomplexMatrix& m)
             ForEach(Dirty[i], [&](int c) { m[i][c] = zero; });
         }
     }
-    for (int i = 0; i <= N; ++i)
-        Dirty[i] = PatRows[i];
+    std::copy(std::begin(PatRows), std::end(PatRows), std::begin(Dirty));
 }
 
 bool TRunSolver::Decompose(TcomplexMatrix& a)
 {
     const int n = N;
+    if (!Structured())
+        return LUDecompose(a, n, Perm);
+
     for (int i = 0; i <= n; ++i) {
         RowSet[i] = PatRows[i];
-        ColSet[i] = TIndexSet{};
+        ColSet[i] = 0;
     }
     for (int i = 1; i <= n; ++i)
-        ForEach(RowSet[i], [&](int c) { Add(ColSet[c], i); });
+        ForEach(RowSet[i], [&](int c) { ColSet[c] |= Bit(i); });
 
     // Row scaling; entries outside a row's set are zero and never replace the kept one.
     for (int i = 1; i <= n; ++i) {
         Tcomplex big = {0.0, 0.0};
-        double bigMod = 0.0;
+        L bigSquare = 0;
         ForEach(RowSet[i], [&](int c) {
-            const double mod = Abs(a[i][c]);
-            if (mod > bigMod) {
+            const L sq = Square(a[i][c]);
+            if (ModGreater(sq, bigSquare)) {
                 big = a[i][c];
-                bigMod = mod;
+                bigSquare = sq;
             }
         });
-        if (bigMod == 0.0) {
+        if (bigSquare == 0) {
             LUMathError = true;
             return false;
         }
@@ -203,51 +180,51 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
 
     // a[i][j] minus the products a[i][k]·a[k][j], k < limit, that can be non-zero, in ascending k.
     const auto eliminate = [&](int i, int j, int limit) {
-        const TIndexSet terms = And(And(RowSet[i], ColSet[j]), Range(1, limit - 1));
-        if (Empty(terms))
+        const std::uint64_t terms = RowSet[i] & ColSet[j] & Below(limit);
+        if (terms == 0)
             return false;
         Tcomplex s = a[i][j];
         ForEach(terms, [&](int k) { s = Sub(s, Mul(a[i][k], a[k][j])); });
         a[i][j] = s;
-        Add(RowSet[i], j);
-        Add(ColSet[j], i);
+        RowSet[i] |= Bit(j);
+        ColSet[j] |= Bit(i);
         return true;
     };
 
     for (int j = 1; j <= n; ++j) {
-        // Upper part, rows in ascending order; a row is filled when one of
+        // Upper part, rows in ascending order; a row fills in when one of
         // its earlier columns meets a non-zero entry above it.
-        TIndexSet pending = And(ColSet[j], Range(1, j - 1));
-        ForEach(And(ColSet[j], Range(1, j - 1)), [&](int k) { pending = Or(pending, ColSet[k]); });
-        pending = And(pending, Range(1, j - 1));
-        while (!Empty(pending)) {
-            const int i = Lowest(pending);
-            Remove(pending, i);
+        const std::uint64_t above = Below(j) & ~std::uint64_t(1);
+        std::uint64_t pending = ColSet[j] & above;
+        ForEach(pending, [&](int k) { pending |= ColSet[k]; });
+        pending &= above;
+        while (pending) {
+            const int i = std::countr_zero(pending);
+            pending &= pending - 1;
             if (eliminate(i, j, i))
-                pending = Or(pending, And(ColSet[i], Range(i + 1, j - 1)));
+                pending |= ColSet[i] & Range(i + 1, j - 1);
         }
 
         // Lower part and pivot search over the rows that can be non-zero.
-        TIndexSet lower = And(ColSet[j], Range(j, n));
-        ForEach(And(ColSet[j], Range(1, j - 1)),
-                [&](int k) { lower = Or(lower, And(ColSet[k], Range(j, n))); });
-        double bestMod = 0.0;
+        const std::uint64_t rest = Range(j, n);
+        std::uint64_t lower = ColSet[j] & rest;
+        ForEach(ColSet[j] & above, [&](int k) { lower |= ColSet[k] & rest; });
+        L bestSquare = 0;
         int pivot = n;
         ForEach(lower, [&](int i) {
             eliminate(i, j, j);
-            const double mod = Abs(Mul(Scale[i], a[i][j]));
-            if (mod >= bestMod) {
-                bestMod = mod;
+            const L sq = Square(Mul(Scale[i], a[i][j]));
+            if (ModAtLeast(sq, bestSquare)) {
+                bestSquare = sq;
                 pivot = i;
             }
         });
         // Every candidate zero: the plain search ends on the last row.
-        if (bestMod == 0.0)
+        if (bestSquare == 0)
             pivot = n;
 
         if (pivot != j) {
-            const TIndexSet cols = Or(RowSet[j], RowSet[pivot]);
-            ForEach(cols, [&](int c) {
+            ForEach(RowSet[j] | RowSet[pivot], [&](int c) {
                 std::swap(a[j][c], a[pivot][c]);
                 SwapMembers(ColSet[c], j, pivot);
             });
@@ -255,40 +232,91 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
             Scale[pivot] = Scale[j];
         }
         Perm[j] = pivot;
-        if (Abs(a[j][j]) == 0.0) {
+        if (a[j][j].re == 0.0 && a[j][j].im == 0.0) {
             a[j][j] = Tiny;
-            Add(RowSet[j], j);
-            Add(ColSet[j], j);
+            RowSet[j] |= Bit(j);
+            ColSet[j] |= Bit(j);
         }
 
         if (j < n) {
             const Tcomplex f = Div(One, a[j][j]);
-            ForEach(And(ColSet[j], Range(j + 1, n)), [&](int i) { a[i][j] = Mul(a[i][j], f); });
+            ForEach(ColSet[j] & Range(j + 1, n), [&](int i) { a[i][j] = Mul(a[i][j], f); });
         }
     }
     for (int i = 1; i <= n; ++i)
-        Dirty[i] = Or(RowSet[i], PatRows[i]);
+        Dirty[i] = RowSet[i] | PatRows[i];
     return true;
 }
 
 void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b) const
 {
     const int n = N;
+    if (!Structured()) {
+        LUBackSubstitute(a, n, Perm, b);
+        return;
+    }
     int first = 0;
     for (int i = 1; i <= n; ++i) {
         const int p = Perm[i];
         Tcomplex s = b[p];
         b[p] = b[i];
-        if (first != 0) {
-            ForEach(And(RowSet[i], Range(first, i - 1)), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
-        } else if (Abs(s) != 0.0) {
+        if (first != 0)
+            ForEach(RowSet[i] & Range(first, i - 1), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
+        else if (s.re != 0.0 || s.im != 0.0)
             first = i;
-        }
         b[i] = s;
     }
     for (int i = n; i >= 1; --i) {
         Tcomplex s = b[i];
-        ForEach(And(RowSet[i], Range(i + 1, n)), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
+        ForEach(RowSet[i] & Range(i + 1, n), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
         b[i] = Div(s, a[i][i]);
+    }
+}
+
+// Both drives in one pass: two independent chains of the same operations.
+void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b1, TcomplexVector& b2) const
+{
+    const int n = N;
+    if (!Structured()) {
+        LUBackSubstitute(a, n, Perm, b1);
+        LUBackSubstitute(a, n, Perm, b2);
+        return;
+    }
+    int first1 = 0;
+    int first2 = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int p = Perm[i];
+        Tcomplex s1 = b1[p];
+        Tcomplex s2 = b2[p];
+        b1[p] = b1[i];
+        b2[p] = b2[i];
+        const std::uint64_t row = RowSet[i] & Below(i);
+        if (first1 != 0 && first2 != 0 && first1 == first2) {
+            ForEach(row & ~Below(first1), [&](int k) {
+                s1 = Sub(s1, Mul(a[i][k], b1[k]));
+                s2 = Sub(s2, Mul(a[i][k], b2[k]));
+            });
+        } else {
+            if (first1 != 0)
+                ForEach(row & ~Below(first1), [&](int k) { s1 = Sub(s1, Mul(a[i][k], b1[k])); });
+            else if (s1.re != 0.0 || s1.im != 0.0)
+                first1 = i;
+            if (first2 != 0)
+                ForEach(row & ~Below(first2), [&](int k) { s2 = Sub(s2, Mul(a[i][k], b2[k])); });
+            else if (s2.re != 0.0 || s2.im != 0.0)
+                first2 = i;
+        }
+        b1[i] = s1;
+        b2[i] = s2;
+    }
+    for (int i = n; i >= 1; --i) {
+        Tcomplex s1 = b1[i];
+        Tcomplex s2 = b2[i];
+        ForEach(RowSet[i] & Range(i + 1, n), [&](int k) {
+            s1 = Sub(s1, Mul(a[i][k], b1[k]));
+            s2 = Sub(s2, Mul(a[i][k], b2[k]));
+        });
+        b1[i] = Div(s1, a[i][i]);
+        b2[i] = Div(s2, a[i][i]);
     }
 }

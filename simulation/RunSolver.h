@@ -10,6 +10,7 @@
 // entry that no stamp wrote and no elimination step filled in. The structure
 // comes from the nodes every component touches, so it holds at every
 // frequency; it is updated as pivoting moves rows and elimination fills in.
+// Above 63 nodes (beyond the netlist's limit) it falls back to the plain LU.
 class TRunSolver
 {
 public:
@@ -26,22 +27,22 @@ public:
     // As LUDecompose: false (and LUMathError set, the matrix unchanged) when a
     // row has no non-zero element.
     bool Decompose(TcomplexMatrix& m);
-    // As LUBackSubstitute on the factors of the last Decompose.
+    // As LUBackSubstitute on the factors of the last Decompose, for one or
+    // two right-hand sides.
     void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b) const;
-
-    // A set of row or column indexes 0..127.
-    struct TIndexSet
-    {
-        std::uint64_t w[2] = {0, 0};
-    };
+    void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b1, TcomplexVector& b2) const;
 
 private:
+    using TIndexSet = std::uint64_t;
+
+    bool Structured() const { return N <= 63; }
+
     int N = 0;
     bool Cleared = false;
-    TIndexSet PatRows[101]; // pattern of the stamped matrix, by row
-    TIndexSet RowSet[101];  // possibly non-zero columns of each row
-    TIndexSet ColSet[101];  // possibly non-zero rows of each column
-    TIndexSet Dirty[101];   // entries written since the last clear, by row
-    int Perm[101] = {};
+    TIndexSet PatRows[101] = {}; // pattern of the stamped matrix, by row
+    TIndexSet RowSet[101] = {};  // possibly non-zero columns of each row
+    TIndexSet ColSet[101] = {};  // possibly non-zero rows of each column
+    TIndexSet Dirty[101] = {};   // entries written since the last clear, by row
+    TpermutationVector Perm = {};
     Tcomplex Scale[101] = {};
 };

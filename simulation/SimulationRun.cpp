@@ -284,28 +284,21 @@ void TSimulationRun::FinishRun(TSimulationSink& sink)
         ShowMessage("cLUmatherror");
 }
 
+// The plain path: each drive on its own copy of the matrix, as LUSolve needs.
 bool TSimulationRun::SolveForward()
 {
     Fwd.fill(Tcomplex{});
     Fwd[P1] = {1.0 / Zo1, 0.0};
-    if (PlainSolve) {
-        Copy = SimMatrix;
-        return LUSolve(Copy, NodeCount, Fwd);
-    }
-    Solver.BackSubstitute(SimMatrix, Fwd);
-    return true;
+    Copy = SimMatrix;
+    return LUSolve(Copy, NodeCount, Fwd);
 }
 
 bool TSimulationRun::SolveReverse()
 {
     Rev.fill(Tcomplex{});
     Rev[P2] = {1.0 / Zo2, 0.0};
-    if (PlainSolve) {
-        Copy = SimMatrix;
-        return LUSolve(Copy, NodeCount, Rev);
-    }
-    Solver.BackSubstitute(SimMatrix, Rev);
-    return true;
+    Copy = SimMatrix;
+    return LUSolve(Copy, NodeCount, Rev);
 }
 
 int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
@@ -333,23 +326,31 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
     StampCircuit(SimMatrix, dd, f);
 
     // Steps 4 to 6: one factorisation serves both drives.
-    bool factored = true;
-    if (!PlainSolve && (WantForward || WantReverse))
-        factored = Solver.Decompose(SimMatrix);
     ForwardOk = ReverseOk = false;
-    if (WantForward) {
-        ForwardOk = factored && SolveForward();
-        if (ForwardOk) {
-            V1f = Fwd[P1];
-            V2f = Port2 ? Fwd[P2] : Tcomplex{};
-        }
+    if (PlainSolve) {
+        ForwardOk = WantForward && SolveForward();
+        ReverseOk = WantReverse && SolveReverse();
+    } else if ((WantForward || WantReverse) && Solver.Decompose(SimMatrix)) {
+        Fwd.fill(Tcomplex{});
+        Rev.fill(Tcomplex{});
+        Fwd[P1] = {1.0 / Zo1, 0.0};
+        Rev[P2] = {1.0 / Zo2, 0.0};
+        if (WantForward && WantReverse)
+            Solver.BackSubstitute(SimMatrix, Fwd, Rev);
+        else if (WantForward)
+            Solver.BackSubstitute(SimMatrix, Fwd);
+        else
+            Solver.BackSubstitute(SimMatrix, Rev);
+        ForwardOk = WantForward;
+        ReverseOk = WantReverse;
     }
-    if (WantReverse) {
-        ReverseOk = factored && SolveReverse();
-        if (ReverseOk) {
-            V2r = Rev[P2];
-            V1r = Port1 ? Rev[P1] : Tcomplex{};
-        }
+    if (ForwardOk) {
+        V1f = Fwd[P1];
+        V2f = Port2 ? Fwd[P2] : Tcomplex{};
+    }
+    if (ReverseOk) {
+        V2r = Rev[P2];
+        V1r = Port1 ? Rev[P1] : Tcomplex{};
     }
     // A failed solve leaves no stale values behind.
     if (WantForward && !ForwardOk)

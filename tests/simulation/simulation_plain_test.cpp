@@ -1,0 +1,105 @@
+// Every result of a run with the structured solve is the same to the bit as
+// with the plain LU on a copy of the matrix for each drive.
+#include "simulation/SimulationRun.h"
+
+#include "core/SchemaFile.h"
+#include "core/Simdeclr.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/GTestHooks.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class CollectingSink : public TSimulationSink
+{
+public:
+    void SetFreqRange(double, double) override {}
+    void SetTrace1Limits(double, double) override {}
+    void SetTrace2Limits(double, double) override {}
+    void StartPlot(int, int) override { values.clear(); }
+    void AddPoint(double f, double y1, double y2, double cre, double cim, double r, double k) override
+    {
+        values.insert(values.end(), {f, y1, y2, cre, cim, r, k});
+    }
+    TDataTable* DataTable() override { return &table; }
+
+    std::vector<double> values;
+    TDataTable table;
+};
+
+class QuietSheet : public TSimulationSheet
+{
+};
+
+struct Setting
+{
+    int plotformat;
+    int polarmeaswhat;
+    int meas1, type1, meas2, type2;
+    bool circles;
+};
+
+void ExpectSameRuns(const char* example)
+{
+    const Setting settings[] = {
+        {1, 1, 2, 0, 1, 4, false}, {1, 1, 3, 2, 4, 3, false}, {2, 1, 1, 0, 1, 0, true},
+        {5, 4, 1, 0, 1, 0, true},  {5, 2, 1, 0, 1, 0, false}, {6, 1, 1, 0, 1, 0, false},
+    };
+    auto structured = std::make_unique<TSimulationRun>();
+    auto plain = std::make_unique<TSimulationRun>();
+    plain->PlainSolve = true;
+    QuietSheet sheet;
+    for (const Setting& s : settings) {
+        for (int freqmode : {1, 2}) {
+            CollectingSink a, b;
+            for (auto [run, sink] : {std::pair{structured.get(), &a}, std::pair{plain.get(), &b}}) {
+                NewSchema(TheSchema);
+                LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + example);
+                TheSchema.plotformat = s.plotformat;
+                TheSchema.polarmeaswhat = s.polarmeaswhat;
+                TheSchema.Y1ax.measwhat = s.meas1;
+                TheSchema.Y1ax.tracetype = s.type1;
+                TheSchema.Y2ax.measwhat = s.meas2;
+                TheSchema.Y2ax.tracetype = s.type2;
+                TheSchema.Xax.freqmode = freqmode;
+                TheSchema.Xax.numpoints = 60;
+                CirclesOn = s.circles;
+                ToleranceMode = SecondToleranceMode = 0;
+                AutoscaleAsked = true;
+                ScriptedMessageBoxes boxes;
+                ASSERT_TRUE(run->Execute(*sink, sheet)) << example;
+                run->FinishRun(*sink);
+            }
+            ASSERT_EQ(a.values.size(), b.values.size());
+            EXPECT_EQ(std::memcmp(a.values.data(), b.values.data(), a.values.size() * sizeof(double)), 0)
+                << example << " plotformat " << s.plotformat;
+            ASSERT_EQ(a.table.RowCount(), b.table.RowCount());
+            for (int r = 1; r < a.table.RowCount(); ++r)
+                for (int c = 0; c < TDataTable::ColCount; ++c)
+                    EXPECT_EQ(a.table.Cell(c, r), b.table.Cell(c, r));
+            if (s.plotformat != 6)
+                EXPECT_FALSE(a.values.empty());
+        }
+    }
+}
+
+} // namespace
+
+TEST(SimulationRunPlain, LowPassIsTheSameToTheBit)
+{
+    ExpectSameRuns("lowpass7.cct");
+}
+
+TEST(SimulationRunPlain, LadderIsTheSameToTheBit)
+{
+    ExpectSameRuns("ladder50.cct");
+}
+
+TEST(SimulationRunPlain, AmplifierWithDataBlockIsTheSameToTheBit)
+{
+    ExpectSameRuns("amplifier.cct");
+}
