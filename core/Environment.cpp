@@ -72,8 +72,7 @@ enum class Kind
     Bool,
     Int,
     Real,
-    FileName,
-    WinState
+    FileName
 };
 enum class Range
 {
@@ -272,7 +271,6 @@ void SaveEnvironment(const TenvironmentProps& e, const std::string& path)
             writeKey(f, fd.key, FormatFileReal(e.*fd.r));
             break;
         case Kind::FileName:
-        case Kind::WinState:
             writeKey(f, fd.key, Utf8ToCp1252(e.*fd.s));
             break;
         }
@@ -316,8 +314,6 @@ void LoadEnvironment(TenvironmentProps& e, const std::string& path)
                 break;
             case Kind::FileName:
                 e.*fd.s = Cp1252ToUtf8(value);
-                break;
-            case Kind::WinState:
                 break;
             }
             done = true;
