@@ -1,15 +1,28 @@
 #include "editor/ProgramEntry.h"
 
+#include "editor/Cctedit.h"
+#include "editor/Startnotice.h"
+#include "platform/widgets/QtDialogs.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int ProgramEntry(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setApplicationName("Tarvo99");
-    QMainWindow window;
-    window.setWindowTitle("Tarvo99 - unnamed.cct");
-    window.resize(800, 600);
-    window.show();
+    ApplicationHelpFile = "Tarvo99.hlp";
+    QApplication::setApplicationName("Tarvo99");
+    QApplication::setApplicationDisplayName("Tarvo99");
+    // The windows stay alive until exit; closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallQtDialogs();
+
+    // Created in this order; each lives until the program ends.
+    TDrawingEdit DrawingEdit;
+    Tstartnotice notice;
+
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    DrawingEdit.SetCommandLine(args);
+    DrawingEdit.show();
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Starts Tarvo99: sets up the application and runs its message loop.
+// Starts Tarvo99: sets up the application, creates the program's windows in
+// their fixed order and runs the message loop.
 int ProgramEntry(int argc, char** argv);

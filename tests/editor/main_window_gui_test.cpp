@@ -1,8 +1,569 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "core/Environment.h"
+#include "core/SchemaFile.h"
+#include "core/Simdeclr.h"
+#include "editor/Cctedit.h"
+#include "editor/EditorState.h"
+#include "editor/SheetBox.h"
+#include "editor/Startnotice.h"
+#include "main_window_helpers.h"
+#include "platform/QtCanvas.h"
+#include "platform/testing/GTestHooks.h"
+#include "platform/widgets/HelpViewer.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
-TEST(Skeleton, ApplicationStartsHeadless)
+namespace {
+
+class MainWindowTest : public ::testing::Test, public MainWindowFixture
 {
-    ASSERT_NE(qApp, nullptr);
+protected:
+    void trigger(const char* action)
+    {
+        QAction* a = window->FindAction(action);
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    }
+    QString caption() const { return window->windowTitle(); }
+    TenvironmentProps writtenConfig() const
+    {
+        TenvironmentProps env;
+        LoadEnvironment(env, ConfigPath());
+        return env;
+    }
+    void writeConfig(const std::function<void(TenvironmentProps&)>& change)
+    {
+        TenvironmentProps env;
+        env.filename = "unnamed.cct";
+        SetEnvironmentDefaults(env);
+        env.schemawinpos = {50, 50, 500, 400};
+        env.schemawinstat = "wsNormal";
+        env.graphwinpos = {100, 100, 450, 350};
+        env.graphwinstat = "wsNormal";
+        change(env);
+        SaveEnvironment(env, ConfigPath());
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, FirstStartShowsHelpAndTheWelcomeSchematicUnnamedAndExitWritesTheConfiguration)
+{
+    CopyExample("welcome.cct", "welcome.cct");
+    ScriptedMessageBoxes boxes;
+    Start();
+    ASSERT_NE(window->HelpViewer(), nullptr);
+    EXPECT_TRUE(window->HelpViewer()->isVisible());
+    EXPECT_TRUE(window->HelpViewer()->CurrentPage().endsWith("tarvo99/contents.html"));
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(Environment.filename, "unnamed.cct");
+    EXPECT_GT(TheSchema.drawdat.numcomps, 0);
+    EXPECT_FALSE(Modified);
+    // The auto-open switch (on by default) clears the simulated flag even
+    // though it opens nothing on a first start.
+    EXPECT_EQ(sink.runs, 0);
+    SaveScreenshot(*window, "main_window_welcome");
+
+    ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(ConfigPath())));
+    trigger("Exit2");
+    EXPECT_TRUE(terminated);
+    EXPECT_TRUE(boxes.Shown().empty());
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(ConfigPath())));
+    const TenvironmentProps env = writtenConfig();
+    EXPECT_EQ(env.filename, "unnamed.cct");
+    EXPECT_EQ(env.schemawinstat, "wsNormal");
+    EXPECT_EQ(env.graphwinstat, "wsNormal");
+    EXPECT_TRUE(env.autoopen);
+}
+
+TEST_F(MainWindowTest, FirstStartWithoutWelcomeGivesAnEmptyUnnamedDocument)
+{
+    Start();
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+    EXPECT_EQ(sink.runs, 0);
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedDocumentAsksAndCancelKeepsTheProgramRunning)
+{
+    Start();
+    Modified = true;
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Cancel};
+        EXPECT_FALSE(window->close());
+        ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Save Changes to: unnamed.cct"});
+        EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::YesNoCancel);
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(terminated);
+    EXPECT_TRUE(Modified);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ConfigPath())));
+
+    ScriptedMessageBoxes boxes{MsgResult::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(terminated);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ConfigPath())));
+}
+
+TEST_F(MainWindowTest, YesWithTheNameDialogCancelledKeepsTheProgramAndTheDocument)
+{
+    Start();
+    Modified = true;
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Yes};
+        ScriptedFileDialogs dialogs{std::nullopt};
+        EXPECT_FALSE(window->close());
+        ASSERT_EQ(dialogs.Requests().size(), 1u);
+        EXPECT_EQ(dialogs.Requests()[0].kind, FileDialogKind::Save);
+        EXPECT_EQ(dialogs.Requests()[0].request.filter, "Circuit Files (*.cct);;All Files (*.*)");
+    }
+    EXPECT_FALSE(terminated);
+    EXPECT_TRUE(Modified);
+
+    const std::string saved = Path("kept.cct");
+    ScriptedMessageBoxes boxes{MsgResult::Yes};
+    ScriptedFileDialogs dialogs{saved};
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(terminated);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(saved)));
+    EXPECT_EQ(writtenConfig().filename, saved);
+}
+
+TEST_F(MainWindowTest, CommandLineFileWithABlankInItsNameOpensAndSimulates)
+{
+    CopyExample("welcome.cct", "my circuit.cct");
+    // A configuration that would auto-open another file: the command line wins.
+    const std::string other = CopyExample("lowpass7.cct", "other.cct");
+    writeConfig([&](TenvironmentProps& env) {
+        env.autoopen = true;
+        env.filename = other;
+    });
+    Start({"my", "circuit.cct"});
+    EXPECT_EQ(caption(), "Tarvo99 - my circuit.cct");
+    EXPECT_EQ(Environment.filename, "my circuit.cct");
+    EXPECT_EQ(window->OpenDialogFileName(), "my circuit.cct");
+    EXPECT_GT(TheSchema.drawdat.numcomps, 0);
+    // Once after loading and once more because the file was saved simulated.
+    EXPECT_EQ(sink.runs, 2);
+}
+
+TEST_F(MainWindowTest, CommandLineNamingNoFileOpensNothingAndSkipsTheAutoOpen)
+{
+    const std::string last = CopyExample("welcome.cct", "last.cct");
+    writeConfig([&](TenvironmentProps& env) {
+        env.autoopen = true;
+        env.filename = last;
+    });
+    Start({"nosuch.cct"});
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+    EXPECT_EQ(sink.runs, 0);
+}
+
+TEST_F(MainWindowTest, AutoOpenReopensTheLastFileAndSimulatesItOnce)
+{
+    const std::string last = CopyExample("welcome.cct", "last.cct");
+    writeConfig([&](TenvironmentProps& env) {
+        env.autoopen = true;
+        env.filename = last;
+    });
+    Start();
+    EXPECT_EQ(caption(), QString::fromStdString("Tarvo99 - " + last));
+    EXPECT_EQ(Environment.filename, last);
+    EXPECT_GT(TheSchema.drawdat.numcomps, 0);
+    EXPECT_EQ(sink.runs, 1);
+    // A configuration was read: no help on this start.
+    EXPECT_FALSE(window->HelpViewer()->isVisible());
+}
+
+TEST_F(MainWindowTest, AutoOpenOfAMissingFileLeavesAnUnnamedDocument)
+{
+    writeConfig([&](TenvironmentProps& env) {
+        env.autoopen = true;
+        env.filename = Path("gone.cct");
+    });
+    Start();
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    // Save must not write to a name the caption does not show.
+    EXPECT_EQ(Environment.filename, "unnamed.cct");
+}
+
+TEST_F(MainWindowTest, StartUpSweepIsTheBuiltInOneAndNewTakesTheConfiguration)
+{
+    writeConfig([](TenvironmentProps& env) {
+        env.autoopen = false;
+        env.lowfreq = 2e6;
+        env.highfreq = 3e9;
+        env.numpoints = 50;
+    });
+    Start();
+    EXPECT_EQ(TheSchema.Xax.min, 1e3);
+    EXPECT_EQ(TheSchema.Xax.max, 1e10);
+    EXPECT_EQ(TheSchema.Xax.numpoints, 100);
+    trigger("New2");
+    EXPECT_EQ(TheSchema.Xax.min, 2e6);
+    EXPECT_EQ(TheSchema.Xax.max, 3e9);
+    EXPECT_EQ(TheSchema.Xax.numpoints, 50);
+}
+
+TEST_F(MainWindowTest, LayoutIsRestoredAndAMaximizedResultsWindowIsStoredAsWsMaximized)
+{
+    writeConfig([](TenvironmentProps& env) {
+        env.autoopen = false;
+        env.schemawinpos = {60, 70, 640, 480};
+        env.graphwinpos = {200, 210, 300, 250};
+    });
+    Start();
+    EXPECT_EQ(window->pos(), QPoint(60, 70));
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_EQ(results.size(), QSize(300, 250));
+    EXPECT_FALSE(results.isVisible());
+
+    results.showMaximized();
+    ASSERT_TRUE(results.isMaximized());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Environment.graphwinstat, "wsMaximized");
+    const TenvironmentProps env = writtenConfig();
+    EXPECT_EQ(env.graphwinstat, "wsMaximized");
+    // The stored place stays the last normal one.
+    EXPECT_EQ(env.graphwinpos.left, 200);
+    EXPECT_EQ(env.graphwinpos.top, 210);
+    EXPECT_EQ(env.graphwinpos.width, 300);
+    EXPECT_EQ(env.graphwinpos.height, 250);
+    EXPECT_EQ(env.schemawinstat, "wsNormal");
+    EXPECT_EQ(env.schemawinpos.width, 640);
+}
+
+TEST_F(MainWindowTest, ScrollBarRangesFollowTheWindowSizeAndMoveTheSheet)
+{
+    Start();
+    EXPECT_EQ(window->PaintBox1->pos(), QPoint(25, 25));
+    const struct
+    {
+        int width, height, hmax, vmax;
+    } cases[] = {{1600, 1200, 0, 0}, {1500, 999, 0, 1}, {800, 600, 700, 400}};
+    // The ranges follow the outer size, frame included.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    for (const auto& c : cases) {
+        window->resize(c.width - frame.width(), c.height - frame.height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->frameGeometry().size(), QSize(c.width, c.height));
+        EXPECT_EQ(window->ScrollBar1->minimum(), -25);
+        EXPECT_EQ(window->ScrollBar1->maximum(), c.hmax) << c.width;
+        EXPECT_EQ(window->ScrollBar2->minimum(), -25);
+        EXPECT_EQ(window->ScrollBar2->maximum(), c.vmax) << c.height;
+    }
+    EXPECT_EQ(window->ScrollBar1->pageStep(), 100);
+    window->ScrollBar1->setValue(300);
+    window->ScrollBar2->setValue(200);
+    EXPECT_EQ(window->PaintBox1->pos(), QPoint(-300, -200));
+}
+
+TEST_F(MainWindowTest, DeactivationShowsOnlyTheMenuTitlesInTheSameBar)
+{
+    Start();
+    QMenuBar* bar = window->menuBar();
+    const QStringList titles{"&File",    "&Edit",  "&Component", "&Draw",
+                             "&Analyse", "&Tools", "&Options",   "&Help"};
+    auto shownTitles = [bar] {
+        QStringList t;
+        for (QAction* a : bar->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(shownTitles(), titles);
+    window->FormDeactivate();
+    EXPECT_EQ(window->menuBar(), bar);
+    EXPECT_EQ(shownTitles(), titles);
+    for (QAction* a : bar->actions())
+        EXPECT_TRUE(a->menu()->actions().isEmpty()) << a->text().toStdString();
+    window->FormActivate();
+    EXPECT_EQ(window->menuBar(), bar);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    QStringList fileItems;
+    for (QAction* a : bar->actions().first()->menu()->actions())
+        fileItems << a->text();
+    EXPECT_TRUE(fileItems.contains("&Open..."));
+    EXPECT_TRUE(fileItems.contains("Save &As..."));
+}
+
+TEST(GridTile, TenByTenDotsOnPaper)
+{
+    const TColor paper = 0x00E0F0FF;
+    const TColor dots = 0x00800000; // dark blue
+    const QImage tile = MakeGridBitmap(paper, dots);
+    ASSERT_EQ(tile.size(), QSize(100, 100));
+    int dotCount = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool dot = x % 10 == 0 && y % 10 == 0;
+            const QRgb p = tile.pixel(x, y);
+            EXPECT_EQ(FromQColor(QColor(p)), dot ? dots : paper) << x << "," << y;
+            dotCount += dot;
+        }
+    EXPECT_EQ(dotCount, 100);
+}
+
+TEST_F(MainWindowTest, SheetShowsTheGridOnlyWhenItIsOn)
+{
+    writeConfig([](TenvironmentProps& env) {
+        env.autoopen = false;
+        env.gridon = false;
+        env.papercolor = 0x00FFFFFF;
+        env.griddotscolor = 0x00000000;
+    });
+    Start();
+    const QImage& sheet = window->PaintBox1->Image();
+    EXPECT_EQ(sheet.size(), QSize(1500, 1000));
+    for (const QPoint p : {QPoint(0, 0), QPoint(110, 210), QPoint(1490, 990)})
+        EXPECT_EQ(FromQColor(QColor(sheet.pixel(p))), 0x00FFFFFF);
+
+    Environment.gridon = true;
+    window->PaintBox1Paint();
+    for (const QPoint p : {QPoint(0, 0), QPoint(110, 210), QPoint(1490, 990)})
+        EXPECT_EQ(FromQColor(QColor(sheet.pixel(p))), 0x00000000);
+    EXPECT_EQ(FromQColor(QColor(sheet.pixel(115, 215))), 0x00FFFFFF);
+}
+
+TEST_F(MainWindowTest, NewWithChangesAndCancelKeepsTheDocumentButClearsTheAutoscaleQuestion)
+{
+    CopyExample("welcome.cct", "welcome.cct");
+    Start();
+    const int comps = TheSchema.drawdat.numcomps;
+    ASSERT_GT(comps, 0);
+    Modified = true;
+    AutoscaleAsked = true;
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Cancel};
+        trigger("New2");
+        EXPECT_EQ(boxes.Shown().size(), 1u);
+    }
+    EXPECT_EQ(TheSchema.drawdat.numcomps, comps);
+    EXPECT_TRUE(Modified);
+    EXPECT_FALSE(AutoscaleAsked);
+
+    results.show();
+    ScriptedMessageBoxes boxes{MsgResult::No};
+    trigger("New2");
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+    EXPECT_FALSE(Modified);
+    EXPECT_FALSE(results.isVisible());
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+}
+
+TEST_F(MainWindowTest, OpenLoadsKeepsTheWholePathAndSimulatesASimulatedFile)
+{
+    Start();
+    const std::string file = CopyExample("welcome.cct", "saved-simulated.cct");
+    {
+        ScriptedFileDialogs dialogs{file};
+        trigger("Open2");
+        ASSERT_EQ(dialogs.Requests().size(), 1u);
+        EXPECT_EQ(dialogs.Requests()[0].kind, FileDialogKind::Open);
+        EXPECT_EQ(dialogs.Requests()[0].request.filter, "Circuit files (*.cct);;All files (*.*)");
+    }
+    EXPECT_EQ(caption(), QString::fromStdString("Tarvo99 - " + file));
+    EXPECT_EQ(Environment.filename, file);
+    EXPECT_GT(TheSchema.drawdat.numcomps, 0);
+    EXPECT_FALSE(Modified);
+    EXPECT_EQ(sink.runs, 1);
+
+    // Cancelled: nothing changes, but the autoscale question comes back.
+    AutoscaleAsked = true;
+    {
+        ScriptedFileDialogs dialogs{std::nullopt};
+        trigger("Open2");
+    }
+    EXPECT_EQ(caption(), QString::fromStdString("Tarvo99 - " + file));
+    EXPECT_FALSE(AutoscaleAsked);
+    EXPECT_EQ(sink.runs, 1);
+}
+
+TEST_F(MainWindowTest, OpenWithChangesAnswersNoDiscardsAndCancelKeeps)
+{
+    Start();
+    const std::string welcome = CopyExample("welcome.cct", "w.cct");
+    Modified = true;
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Cancel};
+        ScriptedFileDialogs dialogs;
+        trigger("Open2");
+        EXPECT_TRUE(dialogs.Requests().empty());
+    }
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+    ScriptedMessageBoxes boxes{MsgResult::No};
+    ScriptedFileDialogs dialogs{welcome};
+    trigger("Open2");
+    EXPECT_GT(TheSchema.drawdat.numcomps, 0);
+    EXPECT_FALSE(Modified);
+}
+
+TEST_F(MainWindowTest, OpenShowsTheCirclesButtonAsTheFileWasSaved)
+{
+    Start();
+    const std::string file = Path("circles.cct");
+    LoadSchemaFile(TheSchema, CopyExample("welcome.cct", "src.cct"));
+    TheSchema.circleson = true;
+    TheSchema.simulated = false;
+    SaveSchemaFile(TheSchema, file);
+    NewSchema(TheSchema);
+    std::vector<bool> shown;
+    window->SetCirclesButton = [&](bool down) { shown.push_back(down); };
+    ScriptedFileDialogs dialogs{file};
+    trigger("Open2");
+    EXPECT_EQ(shown, std::vector<bool>{true});
+    EXPECT_TRUE(CirclesOn);
+    EXPECT_EQ(sink.runs, 0);
+}
+
+TEST_F(MainWindowTest, DamagedFileOnOpenShowsTheErrorAndLeavesAnUnnamedDocument)
+{
+    Start();
+    const std::string bad = Path("bad.cct");
+    {
+        QFile f(QString::fromStdString(bad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is no schematic\r\n");
+    }
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    ScriptedFileDialogs dialogs{bad};
+    trigger("Open2");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("bad.cct"), std::string::npos);
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(Environment.filename, "unnamed.cct");
+}
+
+TEST_F(MainWindowTest, DamagedCommandLineFileIsReportedAndTheStartUpFinishes)
+{
+    {
+        QFile f(QString::fromStdString(Path("bad.cct")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("garbage\r\n");
+    }
+    Tstartnotice notice;
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    Start({"bad.cct"});
+    EXPECT_TRUE(window->FirstActivationDone());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("bad.cct"), std::string::npos);
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(sink.runs, 0);
+}
+
+TEST_F(MainWindowTest, SaveOfAnUnnamedDocumentAsksForANameInAnyFolder)
+{
+    Start();
+    const std::string sub = Path("sub");
+    QDir().mkpath(QString::fromStdString(sub));
+    const std::string unnamedElsewhere = sub + "/unnamed.cct";
+    {
+        ScriptedFileDialogs dialogs{unnamedElsewhere};
+        trigger("Save2");
+        EXPECT_EQ(dialogs.Requests().size(), 1u);
+    }
+    EXPECT_EQ(Environment.filename, unnamedElsewhere);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(unnamedElsewhere)));
+    {
+        // Still named "unnamed.cct": asks again.
+        ScriptedFileDialogs dialogs{std::nullopt};
+        Modified = true;
+        trigger("Save2");
+        EXPECT_EQ(dialogs.Requests().size(), 1u);
+        EXPECT_TRUE(Modified);
+    }
+    const std::string named = Path("named.cct");
+    {
+        ScriptedFileDialogs dialogs{named};
+        trigger("SaveAs2");
+    }
+    EXPECT_EQ(caption(), QString::fromStdString("Tarvo99 - " + named));
+    EXPECT_FALSE(Modified);
+    QFile::remove(QString::fromStdString(named));
+    Modified = true;
+    ScriptedFileDialogs none;
+    trigger("Save2");
+    EXPECT_TRUE(none.Requests().empty());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(named)));
+    EXPECT_FALSE(Modified);
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsModifiedCaptionAndName)
+{
+    Start();
+    Modified = true;
+    const std::string impossible = Path("no/such/folder/x.cct");
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    ScriptedFileDialogs dialogs{impossible};
+    trigger("SaveAs2");
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(Modified);
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(Environment.filename, "unnamed.cct");
+}
+
+TEST_F(MainWindowTest, SaveWindowAsBitmapWritesTheWindowWithoutTheDialog)
+{
+    Start();
+    window->resize(640, 480);
+    QCoreApplication::processEvents();
+    const std::string bmp = Path("shot.bmp");
+    {
+        ScriptedFileDialogs dialogs{std::nullopt};
+        trigger("SavewindowasBitmap1");
+        ASSERT_EQ(dialogs.Requests().size(), 1u);
+        EXPECT_EQ(dialogs.Requests()[0].request.fileName, "*.bmp");
+        EXPECT_EQ(dialogs.Requests()[0].request.defaultExt, "bmp");
+        EXPECT_EQ(dialogs.Requests()[0].request.filter, "Bitmap Files (*.bmp);;All Files (*.*)");
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(bmp)));
+    ScriptedFileDialogs dialogs{bmp};
+    trigger("SavewindowasBitmap1");
+    QFile file(QString::fromStdString(bmp));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    const QImage picture(QString::fromStdString(bmp));
+    EXPECT_EQ(picture.width(), 640);
+    EXPECT_EQ(picture.height(), 480 - window->menuBar()->height());
+}
+
+TEST_F(MainWindowTest, HelpCommandsAndF1OpenTheirPages)
+{
+    Start();
+    window->HelpViewer()->hide();
+    QTest::keyRelease(window.get(), Qt::Key_F1);
+    EXPECT_TRUE(window->HelpViewer()->isVisible());
+    EXPECT_TRUE(window->HelpViewer()->CurrentPage().endsWith("contents.html"));
+
+    ApplicationHelpFile = "Tarvo99.hlp";
+    trigger("GettingStarted1");
+    EXPECT_TRUE(window->HelpViewer()->CurrentPage().endsWith("tarvo99/idstarting.html"));
+    SaveScreenshot(*window->HelpViewer(), "help_getting_started");
+
+    ApplicationHelpFile = "missing.hlp";
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    trigger("GettingStarted1");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("missing.hlp"), std::string::npos);
+    ApplicationHelpFile = "Tarvo99.hlp";
+}
+
+TEST_F(MainWindowTest, SimulateCommandsRunOnce)
+{
+    Start();
+    trigger("Run1");
+    EXPECT_EQ(sink.runs, 1);
+    trigger("Tune1");
+    EXPECT_EQ(sink.runs, 2);
+    trigger("SpeedButton1");
+    EXPECT_EQ(sink.runs, 3);
 }

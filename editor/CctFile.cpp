@@ -1,0 +1,142 @@
+// The File menu: open, save, save as, save window as bitmap, exit.
+#include "core/SchemaFile.h"
+#include "core/Simdeclr.h"
+#include "editor/Cctedit.h"
+#include "editor/EditorState.h"
+#include "editor/SheetBox.h"
+#include "editor/Startnotice.h"
+#include "platform/FileDialogs.h"
+#include "platform/GuardedHandler.h"
+#include "platform/MessageBox.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QSaveFile>
+
+namespace {
+
+const char* const CircuitOpenFilter = "Circuit files (*.cct);;All files (*.*)";
+const char* const CircuitSaveFilter = "Circuit Files (*.cct);;All Files (*.*)";
+const char* const BitmapFilter = "Bitmap Files (*.bmp);;All Files (*.*)";
+
+std::string namePart(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}
+
+} // namespace
+
+bool TDrawingEdit::confirmDiscard()
+{
+    if (!Modified)
+        return true;
+    switch (ShowMessageBox("Save Changes to: " + Environment.filename, MsgSymbol::Question,
+                           MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+        // Nothing saved (name dialog cancelled, write failed): keep the document.
+        return Save2Click();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TDrawingEdit::Open2Click()
+{
+    if (!confirmDiscard())
+        return;
+    OpenFromDialog();
+    AutoscaleAsked = false;
+}
+
+void TDrawingEdit::OpenFromDialog()
+{
+    FileDialogRequest request;
+    request.title = "Open";
+    request.filter = CircuitOpenFilter;
+    request.fileName = openDialogFileName_;
+    request.defaultExt = "cct";
+    const std::optional<std::string> chosen = ChooseOpenFile(request);
+    if (!chosen)
+        return;
+    const std::string& name = *chosen;
+    NewSchematic();
+    closeResultsWindow();
+    TheSchema.simulated = false;
+    // A read error ends the command here with the error box; the document
+    // stays the empty one and the caption reads "unnamed.cct".
+    LoadSchemaFile(TheSchema, name);
+    openDialogFileName_ = name;
+    setCaption(name);
+    Environment.filename = name;
+    PaintBox1Paint();
+    update();
+    Modified = false;
+    CirclesOn = TheSchema.circleson;
+    if (SetCirclesButton)
+        SetCirclesButton(CirclesOn);
+    if (TheSchema.simulated)
+        RunSimulation();
+}
+
+bool TDrawingEdit::saveTo(const std::string& fileName)
+{
+    return GuardedHandler([&] { SaveSchemaFile(TheSchema, fileName); });
+}
+
+bool TDrawingEdit::Save2Click()
+{
+    if (namePart(Environment.filename) == "unnamed.cct")
+        return SaveAs2Click();
+    if (!saveTo(Environment.filename))
+        return false;
+    Modified = false;
+    return true;
+}
+
+bool TDrawingEdit::SaveAs2Click()
+{
+    FileDialogRequest request;
+    request.title = "Save As";
+    request.filter = CircuitSaveFilter;
+    request.defaultExt = "cct";
+    if (namePart(Environment.filename) != "unnamed.cct")
+        request.fileName = Environment.filename;
+    const std::optional<std::string> chosen = ChooseSaveFile(request);
+    if (!chosen)
+        return false;
+    if (!saveTo(*chosen))
+        return false;
+    setCaption(*chosen);
+    Environment.filename = *chosen;
+    Modified = false;
+    return true;
+}
+
+void TDrawingEdit::SavewindowasBitmap1Click()
+{
+    // The picture is taken first, so the dialog is not on it.
+    const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
+    const QImage picture = grab(QRect(0, top, width(), height() - top)).toImage();
+    FileDialogRequest request;
+    request.title = "Save As";
+    request.filter = BitmapFilter;
+    request.fileName = "*.bmp";
+    request.defaultExt = "bmp";
+    const std::optional<std::string> chosen = ChooseSaveFile(request);
+    if (!chosen)
+        return;
+    QSaveFile file(QString::fromStdString(*chosen));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit())
+        throw IoError("Cannot write the bitmap", *chosen);
+}
+
+void TDrawingEdit::Exit2Click()
+{
+    if (startnotice)
+        startnotice->FormClose();
+    close();
+}

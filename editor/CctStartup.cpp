@@ -1,0 +1,190 @@
+// The main window's first activation and its close: configuration, first
+// schematic, window layout.
+#include "core/SchemaFile.h"
+#include "core/Simdeclr.h"
+#include "editor/Cctedit.h"
+#include "editor/EditorState.h"
+#include "editor/SheetBox.h"
+#include "editor/Startnotice.h"
+#include "platform/GuardedHandler.h"
+#include "platform/MessageBox.h"
+#include "platform/widgets/HelpViewer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+bool fileExists(const std::string& name)
+{
+    const QFileInfo info(QString::fromStdString(name));
+    return info.exists() && info.isFile();
+}
+
+void showStartUpError(const std::exception& e)
+{
+    ShowMessageBox(e.what(), MsgSymbol::Error, MsgButtons::Ok);
+}
+
+} // namespace
+
+void StoreWindowLayout(const QWidget& window, TWindowPos& pos, std::string& stat)
+{
+    if (window.isMinimized()) {
+        stat = "wsMinimized";
+    } else if (window.isMaximized()) {
+        stat = "wsMaximized";
+    } else {
+        stat = "wsNormal";
+        pos.left = window.x();
+        pos.top = window.y();
+        pos.width = window.width();
+        pos.height = window.height();
+    }
+}
+
+void RestoreWindowLayout(QWidget& window, const TWindowPos& pos, const std::string& stat)
+{
+    window.move(pos.left, pos.top);
+    window.resize(std::max(1, pos.width), std::max(1, pos.height));
+    Qt::WindowStates state = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (stat == "wsNormal")
+        window.setWindowState(state);
+    else if (stat == "wsMaximized")
+        window.setWindowState(state | Qt::WindowMaximized);
+    else if (stat == "wsMinimized")
+        window.setWindowState(state | Qt::WindowMinimized);
+}
+
+void TDrawingEdit::queueFirstActivation()
+{
+    if (!FirstActivation || firstActivationQueued_)
+        return;
+    // Out of the event that noticed it, so that boxes and runs do not nest in it.
+    firstActivationQueued_ = true;
+    QTimer::singleShot(0, this, [this] { firstActivationSteps(); });
+}
+
+bool TDrawingEdit::loadAtStartUp(const std::string& fileName)
+{
+    try {
+        LoadSchemaFile(TheSchema, fileName);
+        return true;
+    } catch (const std::exception& e) {
+        // The file is skipped; the remaining start-up steps still run.
+        showStartUpError(e);
+        return false;
+    }
+}
+
+void TDrawingEdit::firstActivationSteps()
+{
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+
+    SetEnvironmentDefaults(Environment);
+    NewSchema(TheSchema);
+    Environment.schemawinpos = {50, 50, 500, 400};
+    Environment.schemawinstat = "wsNormal";
+    Environment.graphwinpos = {100, 100, 450, 350};
+    Environment.graphwinstat = "wsNormal";
+
+    bool configRead = false;
+    const std::string configPath = EnvironmentFilePath(ProgramDir);
+    if (fileExists(configPath)) {
+        try {
+            LoadEnvironment(Environment, configPath);
+            configRead = true;
+        } catch (const std::exception& e) {
+            showStartUpError(e);
+        }
+    } else {
+        Contents1Click();
+        if (fileExists("welcome.cct") && loadAtStartUp("welcome.cct")) {
+            // Still "unnamed.cct": the first Save of the welcome schematic asks for a name.
+            setCaption(Environment.filename);
+            update();
+        }
+    }
+    MakeGridTile();
+    PaintBox1Paint();
+
+    if (!commandLine_.isEmpty()) {
+        // A name the shell split at its blanks is joined again; no blank is
+        // added at the end, since that would name another file here.
+        openCommandLineFile(commandLine_.join(' ').toStdString());
+    } else if (Environment.autoopen) {
+        TheSchema.simulated = false;
+        if (configRead && fileExists(Environment.filename) && loadAtStartUp(Environment.filename)) {
+            setCaption(Environment.filename);
+            PaintBox1Paint();
+        } else {
+            // The caption reads "unnamed.cct": Save must not write to the old name.
+            Environment.filename = "unnamed.cct";
+        }
+    }
+
+    RestoreWindowLayout(*this, Environment.schemawinpos, Environment.schemawinstat);
+    if (resultsWindow_)
+        RestoreWindowLayout(*resultsWindow_, Environment.graphwinpos, Environment.graphwinstat);
+    QCoreApplication::processEvents();
+
+    CirclesOn = TheSchema.circleson;
+    if (SetCirclesButton)
+        SetCirclesButton(CirclesOn);
+    if (TheSchema.simulated)
+        GuardedHandler([this] { RunSimulation(); });
+
+    if (startnotice)
+        startnotice->FormClose();
+    firstActivationDone_ = true;
+    emit FirstActivationFinished();
+}
+
+void TDrawingEdit::openCommandLineFile(const std::string& name)
+{
+    if (!fileExists(name))
+        return;
+    NewSchematic();
+    if (!loadAtStartUp(name))
+        return;
+    openDialogFileName_ = name;
+    setCaption(name);
+    Environment.filename = name;
+    PaintBox1Paint();
+    GuardedHandler([this] { RunSimulation(); });
+}
+
+void TDrawingEdit::FormClose(bool& canClose)
+{
+    canClose = true;
+    if (resultsWindow_)
+        StoreWindowLayout(*resultsWindow_, Environment.graphwinpos, Environment.graphwinstat);
+    StoreWindowLayout(*this, Environment.schemawinpos, Environment.schemawinstat);
+    if (!confirmDiscard()) {
+        canClose = false;
+        return;
+    }
+    GuardedHandler([] { SaveEnvironment(Environment, EnvironmentFilePath(ProgramDir)); });
+    if (Terminate)
+        Terminate();
+}
+
+void TDrawingEdit::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    bool canClose = true;
+    GuardedHandler([&] { FormClose(canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+}

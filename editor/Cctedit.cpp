@@ -1,0 +1,461 @@
+#include "editor/Cctedit.h"
+
+#include "core/Simdeclr.h"
+#include "editor/EditorState.h"
+#include "editor/RunSimulation.h"
+#include "editor/SheetBox.h"
+#include "platform/GuardedHandler.h"
+#include "platform/MessageBox.h"
+#include "platform/QtCanvas.h"
+#include "platform/Random.h"
+#include "platform/widgets/HelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+
+bool FirstActivation = false;
+std::string ApplicationHelpFile;
+
+namespace {
+
+constexpr int ScrollMinimum = -25;
+constexpr int ScrollLargeStep = 100;
+constexpr const char* HelpFileName = "tarvo99.hlp";
+
+} // namespace
+
+QImage MakeGridBitmap(TColor papercolor, TColor griddotscolor)
+{
+    QImage tile(100, 100, QImage::Format_RGB32);
+    tile.setDevicePixelRatio(1);
+    {
+        TQtCanvas canvas(tile);
+        canvas.SetPenColor(papercolor);
+        canvas.SetBrushColor(papercolor);
+        canvas.SetBrushStyle(TBrushStyle::Solid);
+        canvas.FillRect(0, 0, 100, 100);
+        // 0..10 as drawn: the pixels at 100 fall outside, so tiles join evenly.
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 10; ++j)
+                if (10 * i < 100 && 10 * j < 100)
+                    canvas.SetPixel(10 * i, 10 * j, griddotscolor);
+    }
+    return tile;
+}
+
+TDrawingEdit::TDrawingEdit(QWidget* parent)
+    : QMainWindow(parent), storeSink_(std::make_unique<TGraphStoreSink>())
+{
+    setObjectName("DrawingEdit");
+    Terminate = [] { QCoreApplication::exit(0); };
+    resultsSink_ = storeSink_.get();
+    buildMenus();
+    buildToolBars();
+    buildSheetArea();
+    help_ = new THelpViewer(":/help", this);
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TDrawingEdit::~TDrawingEdit()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TDrawingEdit::FormCreate()
+{
+    // The symbol templates are built here once the drawing routines exist.
+    PaintBox1->move(-ScrollBar1->value(), -ScrollBar2->value());
+    FirstActivation = true;
+    NewSchematic();
+    SeedRandomFromClock();
+    addToolBar(Qt::LeftToolBarArea, ToolBar2);
+    WireChainStart = NoWireChain;
+}
+
+void TDrawingEdit::SetResultsWindow(QWidget* window, TSimulationSink* sink)
+{
+    resultsWindow_ = window;
+    resultsSink_ = sink ? sink : storeSink_.get();
+}
+
+QAction* TDrawingEdit::FindAction(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+void TDrawingEdit::buildSheetArea()
+{
+    sheetArea_ = new QWidget(this);
+    sheetArea_->setObjectName("SheetArea");
+    PaintBox1 = new TSheetBox(sheetArea_);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, sheetArea_);
+    ScrollBar1->setObjectName("ScrollBar1");
+    ScrollBar2 = new QScrollBar(Qt::Vertical, sheetArea_);
+    ScrollBar2->setObjectName("ScrollBar2");
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+        bar->setRange(ScrollMinimum, 0);
+        bar->setPageStep(ScrollLargeStep);
+        bar->setValue(ScrollMinimum);
+    }
+    Panel1 = new QWidget(sheetArea_);
+    Panel1->setObjectName("Panel1");
+    Panel1->setAutoFillBackground(true);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { ScrollBar1Change(v); });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { ScrollBar2Change(v); });
+    setCentralWidget(sheetArea_);
+    sheetArea_->installEventFilter(this);
+}
+
+void TDrawingEdit::layoutSheetArea()
+{
+    const int w = sheetArea_->width();
+    const int h = sheetArea_->height();
+    const int hb = ScrollBar1->sizeHint().height();
+    const int vb = ScrollBar2->sizeHint().width();
+    ScrollBar1->setGeometry(0, h - hb, w - vb, hb);
+    ScrollBar2->setGeometry(w - vb, 0, vb, h - hb);
+    Panel1->setGeometry(w - vb, h - hb, vb, hb);
+    PaintBox1->lower();
+}
+
+void TDrawingEdit::buildToolBars()
+{
+    ToolBar1 = new QToolBar("ToolBar1", this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto button = [this](const char* name, const QString& caption, const QString& hint, auto handler) {
+        QAction* a = ToolBar1->addAction(caption);
+        a->setObjectName(name);
+        a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, [handler]() mutable { GuardedHandler(handler); });
+        return a;
+    };
+    button("NewFileButton", "New", "New File", [this] { New2Click(); });
+    button("OpenFileButton", "Open", "Open file", [this] { Open2Click(); });
+    button("SaveFileButton", "Save", "Save File", [this] { Save2Click(); });
+    QAction* print = ToolBar1->addAction("Print");
+    print->setObjectName("PrintButton");
+    print->setToolTip("Print");
+    print->setEnabled(false);
+    ToolBar1->addSeparator();
+    button("SpeedButton1", "Simulate", "Simulate circuit", [this] { SpeedButton1Click(); });
+    QAction* tune = ToolBar1->addAction("Tune");
+    tune->setObjectName("SpeedButton2");
+    tune->setToolTip("Tune circuit elements");
+    tune->setCheckable(true);
+    tune->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    // The flat palette; its tools arrive with the mouse editing.
+    ToolBar2 = new QToolBar("ToolBar2", this);
+    ToolBar2->setObjectName("ToolBar2");
+    ToolBar2->setOrientation(Qt::Vertical);
+    ToolBar2->setMovable(false);
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* hint;
+    } palette[] = {
+        {"ToolButton17", "Sel", "Select"},
+        {"ToolButton18", "Wire", "Connecting Wire (W)"},
+        {"ToolButton20", "R", "Resistor (R)"},
+        {"ToolButton21", "C", "Capacitor (C)"},
+        {"ToolButton22", "L", "Inductor (L)"},
+        {"ToolButton23", "X", "Transmission Line (X)"},
+        {"ToolButton24", "Op", "Op-Amp (O)"},
+        {"ToolButton13", "T", "Transformer (T)"},
+        {"ToolButton12", "S1", "S parameter 1 port"},
+        {"ToolButton25", "S2", "S Parameter 2 port (S)"},
+        {"ToolButton19", "Gnd", "Ground Connection (G)"},
+        {"ToolButton26", "Port", "Measurement Port (1 or 2)"},
+        {"ToolButton29", "Rot", "Rotate component (Space Bar)"},
+    };
+    for (const auto& p : palette) {
+        QAction* a = ToolBar2->addAction(p.text);
+        a->setObjectName(p.name);
+        a->setToolTip(p.hint);
+        a->setEnabled(false);
+    }
+}
+
+void TDrawingEdit::buildMenus()
+{
+    auto menu = [this](const QString& title) {
+        auto* m = new QMenu(title, this);
+        MainMenu1.append(m);
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* name, const QString& caption, const QKeySequence& key = {}) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(name);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        a->setEnabled(false);
+        return a;
+    };
+    auto command = [this, item](QMenu* m, const char* name, const QString& caption, auto handler,
+                                const QKeySequence& key = {}) {
+        QAction* a = item(m, name, caption, key);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [handler]() mutable { GuardedHandler(handler); });
+        return a;
+    };
+
+    QMenu* file = menu("&File");
+    command(file, "New2", "&New", [this] { New2Click(); });
+    command(file, "Open2", "&Open...", [this] { Open2Click(); });
+    command(file, "Save2", "&Save", [this] { Save2Click(); });
+    command(file, "SaveAs2", "Save &As...", [this] { SaveAs2Click(); });
+    command(file, "SavewindowasBitmap1", "Save window as &Bitmap", [this] { SavewindowasBitmap1Click(); });
+    file->addSeparator();
+    item(file, "Print1", "&Print...");
+    item(file, "PrintSetup1", "P&rint Setup...");
+    file->addSeparator();
+    command(file, "Exit2", "E&xit", [this] { Exit2Click(); });
+
+    QMenu* edit = menu("&Edit");
+    item(edit, "SelectCursor1", "Select Cursor", Qt::Key_Escape);
+    item(edit, "BlockSelect1", "&Block Select");
+    edit->addSeparator();
+    item(edit, "Cut1", "Cut", QKeySequence("Ctrl+X"));
+    item(edit, "Copy1", "Copy", QKeySequence("Ctrl+C"));
+    item(edit, "Paste1", "Paste", QKeySequence("Ctrl+V"));
+    item(edit, "Duplicate1", "Duplicate", QKeySequence("Ctrl+D"));
+    item(edit, "Delete1", "Delete", Qt::Key_Delete);
+    item(edit, "RotateComp1", "Orientation", Qt::Key_Space);
+
+    QMenu* component = menu("&Component");
+    QMenu* passive = component->addMenu("&Passive");
+    item(passive, "Resistor1", "&Resistor", Qt::Key_R);
+    item(passive, "Capacitor1", "&Capacitor", Qt::Key_C);
+    item(passive, "Inductor1", "&Inductor", Qt::Key_L);
+    item(passive, "TransmissionLine1", "Transmission &Line", Qt::Key_X);
+    item(passive, "Transformer1", "&Transformer", Qt::Key_T);
+    QMenu* active = component->addMenu("&Active");
+    item(active, "OpAmp1", "&Op-Amp", Qt::Key_O);
+    QMenu* sparam = component->addMenu("&S Parameter");
+    item(sparam, "SParameterOnePort1", "S Parameter One Port");
+    item(sparam, "SParameterTwoPort1", "&S Parameter Two Port", Qt::Key_S);
+    item(component, "Port11", "Measurement Port &1", Qt::Key_1);
+    item(component, "Port21", "Measurement Port &2", Qt::Key_2);
+    item(component, "ConnectingWire1", "Connecting &Wire", Qt::Key_W);
+    item(component, "Gnd1", "&Ground connection", Qt::Key_G);
+
+    QMenu* draw = menu("&Draw");
+    item(draw, "Line1", "&Line");
+    item(draw, "Text1", "&Text");
+
+    QMenu* analyse = menu("&Analyse");
+    command(analyse, "Run1", "&Simulate", [this] { Run1Click(); });
+    command(analyse, "Tune1", "&Tune", [this] { Tune1Click(); });
+
+    QMenu* tools = menu("&Tools");
+    QMenu* design = tools->addMenu("&Design");
+    item(design, "Match1", "&Match");
+    item(design, "Attenuator1", "&Attenuator");
+    item(design, "Filter1", "&Filter");
+    QMenu* calculators = tools->addMenu("Com&ponent ");
+    item(calculators, "Inductor2", "&Inductor");
+    item(calculators, "Capacitor2", "&Capacitor");
+    item(calculators, "TransmissionLine2", "&Transmission Line");
+    item(calculators, "Coupler1", "Cou&pler");
+    item(calculators, "Splitter1", "&Splitter");
+    item(tools, "ResonanceReactance1", "&Calculator");
+
+    QMenu* options = menu("&Options");
+    item(options, "SchematicEditor1", "Schematic Editor Preferences");
+    item(options, "GraphOutput1", "Graph Output Preferences");
+
+    QMenu* help = menu("&Help");
+    command(help, "Contents1", "&Contents", [this] { Contents1Click(); });
+    command(help, "GettingStarted1", "&Getting Started", [this] { GettingStarted1Click(); });
+    help->addSeparator();
+    item(help, "About1", "&About Tarvo99");
+
+    // The placeholder bar shown while another window of the program is active.
+    for (QMenu* m : MainMenu1)
+        MainMenu2.append(new QMenu(m->title(), this));
+    useMenu(MainMenu1);
+}
+
+void TDrawingEdit::useMenu(const QList<QMenu*>& menus)
+{
+    // One bar whose menus are swapped: replacing the bar would delete it.
+    QMenuBar* bar = menuBar();
+    if (!bar->actions().isEmpty() && bar->actions().first() == menus.first()->menuAction())
+        return;
+    bar->clear();
+    for (QMenu* m : menus)
+        bar->addMenu(m);
+}
+
+void TDrawingEdit::FormActivate()
+{
+    useMenu(MainMenu1);
+    queueFirstActivation();
+}
+
+void TDrawingEdit::FormDeactivate()
+{
+    useMenu(MainMenu2);
+}
+
+void TDrawingEdit::FormShow()
+{
+    // Only the flat palette exists here.
+    ToolBar2->show();
+}
+
+void TDrawingEdit::FormResize()
+{
+    const QRect outer = frameGeometry();
+    ScrollBar1->setMaximum(std::max(0, TSheetBox::SheetWidth - outer.width()));
+    ScrollBar2->setMaximum(std::max(0, TSheetBox::SheetHeight - outer.height()));
+}
+
+void TDrawingEdit::ScrollBar1Change(int position)
+{
+    PaintBox1->move(-position, PaintBox1->y());
+}
+
+void TDrawingEdit::ScrollBar2Change(int position)
+{
+    PaintBox1->move(PaintBox1->x(), -position);
+}
+
+void TDrawingEdit::MakeGridTile()
+{
+    GridBitmap = MakeGridBitmap(Environment.papercolor, Environment.griddotscolor);
+}
+
+void TDrawingEdit::PaintBox1Paint()
+{
+    QImage& image = PaintBox1->Image();
+    {
+        TQtCanvas canvas(image);
+        if (Environment.gridon && !GridBitmap.isNull()) {
+            for (int c = 0; 100 * c < image.width(); ++c)
+                for (int r = 0; 100 * r < image.height(); ++r)
+                    canvas.Draw(100 * c, 100 * r, GridBitmap);
+        } else {
+            canvas.SetBrushColor(Environment.papercolor);
+            canvas.SetBrushStyle(TBrushStyle::Solid);
+            canvas.FillRect(0, 0, image.width(), image.height());
+        }
+    }
+    PaintBox1->update();
+}
+
+void TDrawingEdit::setCaption(const std::string& name)
+{
+    setWindowTitle(QString::fromUtf8("Tarvo99 - ") + QString::fromStdString(name));
+}
+
+void TDrawingEdit::NewSchematic()
+{
+    NewSchema(TheSchema);
+    ResetEditorState();
+    PaintBox1->setCursor(Qt::ArrowCursor);
+    Environment.filename = "unnamed.cct";
+    setCaption(Environment.filename);
+    PaintBox1Paint();
+    update();
+}
+
+void TDrawingEdit::closeResultsWindow()
+{
+    if (resultsWindow_)
+        resultsWindow_->close();
+}
+
+void TDrawingEdit::New2Click()
+{
+    if (confirmDiscard()) {
+        NewSchematic();
+        closeResultsWindow();
+    }
+    AutoscaleAsked = false;
+}
+
+void TDrawingEdit::RunSimulation()
+{
+    ::RunSimulation(*resultsSink_, *this);
+}
+
+void TDrawingEdit::SheetBusy(bool repaint)
+{
+    PaintBox1->setCursor(Qt::WaitCursor);
+    if (repaint)
+        PaintBox1Paint();
+}
+
+void TDrawingEdit::showHelpError()
+{
+    ShowMessageBox(help_->ErrorText().toStdString(), MsgSymbol::Warning, MsgButtons::Ok);
+}
+
+void TDrawingEdit::Contents1Click()
+{
+    if (!help_->ShowContents(HelpFileName))
+        showHelpError();
+}
+
+void TDrawingEdit::GettingStarted1Click()
+{
+    const QString file = QString::fromStdString(ApplicationHelpFile);
+    if (!help_->ShowContents(file) || !help_->ShowTopic(file, "idstarting"))
+        showHelpError();
+}
+
+void TDrawingEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TDrawingEdit::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QMainWindow::showEvent(event);
+    // Activation is unreliable without a window manager: the first show
+    // starts the first-activation work as well.
+    queueFirstActivation();
+}
+
+void TDrawingEdit::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TDrawingEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sheetArea_ && event->type() == QEvent::Resize)
+        layoutSheetArea();
+    // F1 released anywhere in the main window opens the help contents.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_F1 && !key->isAutoRepeat() && widget && widget->window() == this) {
+            GuardedHandler([this] { Contents1Click(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

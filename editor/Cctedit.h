@@ -1,0 +1,149 @@
+#pragma once
+// TDrawingEdit: the main window with the schematic sheet, its menus and tool
+// bars, the file commands, and the program's start-up and shut-down steps.
+#include "core/Environment.h"
+#include "results/GraphStore.h"
+#include "simulation/SimulationRun.h"
+
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+class THelpViewer;
+class TSheetBox;
+
+// Set when the main window is created, cleared by its first activation.
+extern bool FirstActivation;
+// The application's help file, set by the program entry.
+extern std::string ApplicationHelpFile;
+
+// The 100 x 100 grid tile: paper colour with a dot every 10 pixels.
+QImage MakeGridBitmap(TColor papercolor, TColor griddotscolor);
+
+// Stores a window's layout: normal windows give their place and size,
+// minimized and maximized ones keep the place of their last normal state.
+void StoreWindowLayout(const QWidget& window, TWindowPos& pos, std::string& stat);
+// Places the window; "wsNormal", "wsMaximized" and "wsMinimized" set its
+// state, any other text leaves the state alone. A hidden window stays hidden.
+void RestoreWindowLayout(QWidget& window, const TWindowPos& pos, const std::string& stat);
+
+class TDrawingEdit : public QMainWindow, public TSimulationSheet
+{
+    Q_OBJECT
+public:
+    explicit TDrawingEdit(QWidget* parent = nullptr);
+    ~TDrawingEdit() override;
+
+    // The results window and what the run feeds; without one the run only
+    // fills the result store.
+    void SetResultsWindow(QWidget* window, TSimulationSink* sink);
+    QWidget* ResultsWindow() const { return resultsWindow_; }
+    // Shows the circles button of the results window down or up.
+    std::function<void(bool)> SetCirclesButton;
+
+    // The arguments after the program name.
+    void SetCommandLine(const QStringList& args) { commandLine_ = args; }
+    // Ends the program; tests replace it.
+    std::function<void()> Terminate;
+
+    // Events of the form.
+    void FormCreate();
+    void FormActivate();
+    void FormDeactivate();
+    // canClose := false refuses the close.
+    void FormClose(bool& canClose);
+    void FormShow();
+    void FormResize();
+
+    // The sheet.
+    void ScrollBar1Change(int position);
+    void ScrollBar2Change(int position);
+    void PaintBox1Paint();
+    void MakeGridTile();
+    void NewSchematic();
+
+    // File commands. The save commands return false when nothing was saved
+    // (name dialog cancelled or write failed), which ends the command that asked.
+    void New2Click();
+    void Open2Click();
+    void OpenFromDialog();
+    bool Save2Click();
+    bool SaveAs2Click();
+    void SavewindowasBitmap1Click();
+    void Exit2Click();
+
+    // Simulation and help.
+    void RunSimulation();
+    void Run1Click() { RunSimulation(); }
+    void Tune1Click() { SpeedButton1Click(); }
+    void SpeedButton1Click() { RunSimulation(); }
+    void Contents1Click();
+    void GettingStarted1Click();
+
+    // TSimulationSheet
+    void SheetBusy(bool repaint) override;
+    void ClearNetlistList() override {}
+
+    // Controls, named as the form names them.
+    TSheetBox* PaintBox1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr; // horizontal
+    QScrollBar* ScrollBar2 = nullptr; // vertical
+    QWidget* Panel1 = nullptr;        // where the two scroll bars meet
+    QToolBar* ToolBar1 = nullptr;
+    QToolBar* ToolBar2 = nullptr; // the parts palette
+    QList<QMenu*> MainMenu1;
+    QList<QMenu*> MainMenu2;
+    QImage GridBitmap;
+    THelpViewer* HelpViewer() const { return help_; }
+    // The name the open dialog proposes (the file named on the command line).
+    const std::string& OpenDialogFileName() const { return openDialogFileName_; }
+    QAction* FindAction(const QString& objectName) const;
+    bool FirstActivationDone() const { return firstActivationDone_; }
+
+signals:
+    void FirstActivationFinished();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBars();
+    void buildSheetArea();
+    void layoutSheetArea();
+    void useMenu(const QList<QMenu*>& menus);
+    void queueFirstActivation();
+    void firstActivationSteps();
+    void openCommandLineFile(const std::string& name);
+    void closeResultsWindow();
+    void setCaption(const std::string& name);
+    bool saveTo(const std::string& fileName);
+    // Asks "Save Changes to: " when modified; true when the command may go on.
+    bool confirmDiscard();
+    bool loadAtStartUp(const std::string& fileName);
+    void showHelpError();
+
+    QWidget* sheetArea_ = nullptr;
+    QWidget* resultsWindow_ = nullptr;
+    TSimulationSink* resultsSink_ = nullptr;
+    std::unique_ptr<TGraphStoreSink> storeSink_;
+    THelpViewer* help_ = nullptr;
+    QStringList commandLine_;
+    std::string openDialogFileName_;
+    bool firstActivationQueued_ = false;
+    bool firstActivationDone_ = false;
+    bool closing_ = false;
+};
