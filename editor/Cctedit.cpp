@@ -1,6 +1,8 @@
 #include "editor/Cctedit.h"
 
+#include "core/DrawSchema.h"
 #include "core/Simdeclr.h"
+#include "core/Symbols.h"
 #include "editor/EditorState.h"
 #include "editor/RunSimulation.h"
 #include "editor/SheetBox.h"
@@ -71,7 +73,7 @@ TDrawingEdit::~TDrawingEdit()
 
 void TDrawingEdit::FormCreate()
 {
-    // The symbol templates are built here once the drawing routines exist.
+    BuildCompSymbols();
     PaintBox1->move(-ScrollBar1->value(), -ScrollBar2->value());
     FirstActivation = true;
     NewSchematic();
@@ -353,6 +355,10 @@ void TDrawingEdit::PaintBox1Paint()
             canvas.SetBrushStyle(TBrushStyle::Solid);
             canvas.FillRect(0, 0, image.width(), image.height());
         }
+        TDrawStyle style;
+        style.fontFace = font().family().toStdString();
+        style.dragStarted = DragStarted;
+        DrawSchema(TheSchema, canvas, 0, 0, ZoomNum, ZoomDen, style);
     }
     PaintBox1->update();
 }
@@ -398,6 +404,17 @@ void TDrawingEdit::SheetBusy(bool repaint)
     PaintBox1->setCursor(Qt::WaitCursor);
     if (repaint)
         PaintBox1Paint();
+}
+
+void TDrawingEdit::SheetIdle()
+{
+    PaintBox1->setCursor(ToolMode == tmTune ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void TDrawingEdit::RunFinished()
+{
+    if (ToolMode != tmTune)
+        ToolMode = tmSelect;
 }
 
 void TDrawingEdit::showHelpError()

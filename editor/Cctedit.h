@@ -92,6 +92,8 @@ public:
     // TSimulationSheet
     void SheetBusy(bool repaint) override;
     void ClearNetlistList() override {}
+    void SheetIdle() override;
+    void RunFinished() override;
 
     // Controls, named as the form names them.
     TSheetBox* PaintBox1 = nullptr;

@@ -557,11 +557,17 @@ TEST_F(MainWindowTest, HelpCommandsAndF1OpenTheirPages)
     ApplicationHelpFile = "Tarvo99.hlp";
 }
 
-TEST_F(MainWindowTest, SimulateCommandsRunOnce)
+TEST_F(MainWindowTest, SimulateCommandsRunOnceAndReturnToTheSelectTool)
 {
+    CopyExample("welcome.cct", "welcome.cct");
     Start();
+    ToolMode = tmWire;
     trigger("Run1");
     EXPECT_EQ(sink.runs, 1);
+    EXPECT_EQ(ToolMode, tmSelect);
+    EXPECT_TRUE(TheSchema.simulated);
+    // The welcome schematic sweeps 200 intervals: 201 points.
+    EXPECT_EQ(sink.points, 201);
     trigger("Tune1");
     EXPECT_EQ(sink.runs, 2);
     trigger("SpeedButton1");
