@@ -3,8 +3,11 @@
 #include "editor/Cctedit.h"
 #include "editor/Startnotice.h"
 #include "platform/widgets/QtDialogs.h"
+#include "results/Graph.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 int ProgramEntry(int argc, char** argv)
 {
@@ -19,6 +22,14 @@ int ProgramEntry(int argc, char** argv)
     // Created in this order; each lives until the program ends.
     TDrawingEdit DrawingEdit;
     Tstartnotice notice;
+    TGraphwin Graphwin;
+
+    DrawingEdit.SetResultsWindow(&Graphwin, &Graphwin);
+    DrawingEdit.SetCirclesButton = [&Graphwin](bool down) {
+        const QSignalBlocker block(Graphwin.ToolButton4);
+        Graphwin.ToolButton4->setChecked(down);
+    };
+    Graphwin.SetRunSimulation([&DrawingEdit] { DrawingEdit.RunSimulation(); });
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

@@ -9,6 +9,8 @@
 #include "platform/QtCanvas.h"
 #include "platform/testing/GTestHooks.h"
 #include "platform/widgets/HelpViewer.h"
+#include "results/Graph.h"
+#include "results/GraphStore.h"
 
 #include <QAction>
 #include <QFile>
@@ -572,4 +574,33 @@ TEST_F(MainWindowTest, SimulateCommandsRunOnceAndReturnToTheSelectTool)
     EXPECT_EQ(sink.runs, 2);
     trigger("SpeedButton1");
     EXPECT_EQ(sink.runs, 3);
+}
+
+TEST_F(MainWindowTest, WelcomeSimulatesIntoTheResultsWindowWhoseMaximizedStateIsStored)
+{
+    CopyExample("welcome.cct", "welcome.cct");
+    TGraphwin graph;
+    window = std::make_unique<TDrawingEdit>();
+    window->Terminate = [this] { terminated = true; };
+    window->SetResultsWindow(&graph, &graph);
+    window->show();
+    ASSERT_TRUE(WaitFor([this] { return window->FirstActivationDone(); }));
+    EXPECT_FALSE(graph.isVisible());
+    SaveScreenshot(*window, "main_window_welcome_sheet");
+
+    ScriptedMessageBoxes boxes;
+    trigger("SpeedButton1");
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(PointCount, 201);
+    SaveScreenshot(graph, "results_window_welcome");
+
+    graph.showMaximized();
+    ASSERT_TRUE(graph.isMaximized());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(terminated);
+    EXPECT_EQ(writtenConfig().graphwinstat, "wsMaximized");
+    // The window's stored place is still the default one of a first start.
+    EXPECT_EQ(writtenConfig().graphwinpos.left, 100);
+    EXPECT_EQ(writtenConfig().graphwinpos.width, 450);
 }
