@@ -74,15 +74,23 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 11
     return label;
 }
 
-TRealEdit* MakeEdit(QWidget* parent, const std::string& units, int decimals)
+TRealEdit* MakeEdit(QWidget* parent, const std::string& units, int decimals, double minvalue, double maxvalue,
+                    int typingLimit, double initial)
 {
     auto* edit = new TRealEdit(parent);
     edit->model().Units = units;
     edit->model().DecimalPlaces = decimals;
-    edit->model().maxvalue = 1e20;
-    edit->model().minvalue = -1e20;
-    edit->resize(90, 22);
+    edit->model().maxvalue = maxvalue;
+    edit->model().minvalue = minvalue;
+    edit->SetTypingLimit(typingLimit);
+    edit->SetValue(initial);
+    edit->resize(96, 22);
     return edit;
+}
+
+TRealEdit* MakeTraceEdit(QWidget* parent)
+{
+    return MakeEdit(parent, "dB", 5, -1e20, 1e20, 9, 0);
 }
 
 QToolButton* MakeToolButton(QToolBar* bar, const QString& text, const QString& hint)
@@ -144,6 +152,9 @@ double FullScaleOf(int measwhat)
 TGraphwin::TGraphwin(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle("Tarvo99");
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
     CreateControls();
     // The data grid's header row; the run fills the rows below it.
     static const char* headings[TDataTable::ColCount] = {
@@ -213,9 +224,9 @@ void TGraphwin::CreateControls()
     setCentralWidget(central);
 
     // Trace 1 panel.
-    RealEdit2 = MakeEdit(Y1panel, "dB", 2);
+    RealEdit2 = MakeTraceEdit(Y1panel);
     RealEdit2->move(4, 4);
-    RealEdit1 = MakeEdit(Y1panel, "dB", 2);
+    RealEdit1 = MakeTraceEdit(Y1panel);
     ComboBox1 = new QComboBox(Y1panel);
     ComboBox1->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
     ComboBox1->setGeometry(4, 0, 120, 22);
@@ -261,9 +272,9 @@ void TGraphwin::CreateControls()
     SeriesR1 = MakeLabel(Panel3, "", 4, 22, 122);
 
     // Trace 2 panel with the stability legend.
-    RealEdit3 = MakeEdit(Y2panel, "dB", 2);
+    RealEdit3 = MakeTraceEdit(Y2panel);
     RealEdit3->move(4, 4);
-    RealEdit4 = MakeEdit(Y2panel, "dB", 2);
+    RealEdit4 = MakeTraceEdit(Y2panel);
     ComboBox2 = new QComboBox(Y2panel);
     ComboBox2->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
     ComboBox2->setGeometry(4, 0, 120, 22);
@@ -295,13 +306,11 @@ void TGraphwin::CreateControls()
     ShowStabilityLegend(false);
 
     // Sweep panel.
-    RealEdit5 = MakeEdit(Xpanel, "Hz", 3);
+    RealEdit5 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
     RealEdit5->move(4, 6);
-    RealEdit6 = MakeEdit(Xpanel, "Hz", 3);
-    RealEdit7 = MakeEdit(Xpanel, "", 0);
-    RealEdit7->model().minvalue = 0;
-    RealEdit7->model().maxvalue = GraphCapacity;
-    RealEdit7->resize(50, 22);
+    RealEdit6 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
+    RealEdit7 = MakeEdit(Xpanel, " points", 0, 2, 500, 0, 2);
+    RealEdit7->resize(90, 22);
     RealEdit7->move(0, 6);
 
     // Status panel.
@@ -314,6 +323,7 @@ void TGraphwin::CreateControls()
     ScrollBar1->setToolTip("Graph Cursor Control");
     ScrollBar1->setGeometry(332, 6, 200, 18);
     ScrollBar1->setRange(1, 1);
+    ScrollBar1->setPageStep(10);
 
     // The warning that the sweep leaves the range of loaded S-parameter data.
     Label14 = MakeLabel(Xpanel, "S data freq", 100, 9, 70);
@@ -323,7 +333,7 @@ void TGraphwin::CreateControls()
     Label14->hide();
     Image1->hide();
     Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
+    Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Label14->setVisible(!Label14->isVisible());
         Image1->setVisible(!Image1->isVisible());

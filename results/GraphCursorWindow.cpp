@@ -202,6 +202,8 @@ void TGraphwin::WriteDbReadouts(const TGraphPoint& point, double q)
     const TDbReadout r = DbReadout(point.Y1, point.Y2, q);
     Label8->setText("dB Mag");
     Label5->setText("(20log[V])");
+    // Shown beside the dB figures, the conductance of a reflection would be stale.
+    ParallelG->clear();
     SeriesR->setText(Text(r.Voltage));
     Label4->setText("dB Mag");
     Label9->setText("(10log[P])");

@@ -77,4 +77,5 @@ void TRealEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     validate();
+    emit exited();
 }

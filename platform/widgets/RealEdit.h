@@ -31,6 +31,8 @@ public:
 signals:
     // Enter was pressed; the text is already validated.
     void enterPressed();
+    // The control lost the focus; the text is already validated.
+    void exited();
 
 protected:
     TRealEdit(std::unique_ptr<TRealEditModel> model, QWidget* parent);

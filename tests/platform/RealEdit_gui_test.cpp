@@ -63,11 +63,14 @@ TEST(RealEditGui, EnterRewritesTheTypedValueAndSelectsTheNumber)
 TEST(RealEditGui, LeavingTheControlValidates)
 {
     EditForm f;
+    QSignalSpy exited(f.real, &TRealEdit::exited);
     EditForm::Type(f.real, "10n");
     QTest::keyClick(f.real, Qt::Key_Tab);
     QApplication::processEvents();
+    EXPECT_TRUE(f.tol->hasFocus());
     EXPECT_EQ(f.real->text(), "10nR");
     EXPECT_DOUBLE_EQ(f.real->model().StoredValue(), 10e-9);
+    EXPECT_EQ(exited.count(), 1);
 }
 
 TEST(RealEditGui, TypingLimitCutsTypingButNotTextSetByCode)

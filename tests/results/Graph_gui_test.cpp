@@ -130,7 +130,7 @@ TEST_F(GraphWindowTest, RectangularRunDrawsTracesAndCursor)
     EXPECT_EQ(w.RealEdit1->text(), "-40dB");
     EXPECT_EQ(w.RealEdit5->text(), "1MHz");
     EXPECT_EQ(w.RealEdit6->text(), "2MHz");
-    EXPECT_EQ(w.RealEdit7->text(), "11");
+    EXPECT_EQ(w.RealEdit7->text(), "11 points");
 
     const QImage& img = Picture();
     const int W = img.width();
@@ -218,6 +218,7 @@ TEST_F(GraphWindowTest, TransmissionDecibelReadoutsWithUnequalPorts)
     EXPECT_EQ(w.Label9->text(), "(10log[P])");
     EXPECT_EQ(w.ParallelR->text(), " -8.86dB");
     EXPECT_EQ(w.ChartZo->text(), "75R");
+    EXPECT_TRUE(w.ParallelG->text().isEmpty());
     Screenshot("polar");
 }
 
@@ -285,4 +286,36 @@ TEST_F(GraphWindowTest, LogarithmicSweepPressesTheLogButton)
     EXPECT_EQ(img.pixel(std::lround(img.width() / 3.0), std::lround(img.height() / 2.0)), Red);
     Screenshot("rectangular_log");
     MoveCursorAndCompare(5);
+}
+
+TEST_F(GraphWindowTest, FullSweepFillsTheStoreAndAnExtraPointIsDropped)
+{
+    TheSchema.Xax.numpoints = 500;
+    std::vector<TestPoint> points;
+    for (int i = 0; i <= 501; ++i)
+        points.push_back({1e6 + i * 2e3, -15, -30});
+    Run(1, points);
+    EXPECT_EQ(PointCount, 501);
+    EXPECT_EQ(GraphPoints[501].Freq, 1e6 + 500 * 2e3);
+    EXPECT_EQ(w.ScrollBar1->maximum(), 501);
+    MoveCursor(501);
+    EXPECT_EQ(w.Label1->text(), "f=2MHz");
+}
+
+TEST_F(GraphWindowTest, MultiSweepRunAddsToThePictureWithoutRefreshing)
+{
+    Run(1, Sweep([](int, double f) { return TestPoint{f, -15, -15}; }));
+    const QImage& img = Picture();
+    const int H = img.height();
+    auto y = [H](double dB) { return static_cast<int>(std::nearbyint(H - (dB + 40) * H / 50)); };
+    const int x = img.width() / 3;
+    ASSERT_EQ(img.pixel(x, y(-15)), Blue);
+
+    ToleranceMode = 3;
+    w.StartPlot(1, 1);
+    for (const TestPoint& p : Sweep([](int, double f) { return TestPoint{f, -30, -30}; }))
+        w.AddPoint(p.f, p.y1, p.y2, 0, 0, 0, 1);
+    EXPECT_EQ(img.pixel(x, y(-15)), Blue);
+    EXPECT_EQ(img.pixel(x, y(-30)), Blue);
+    ToleranceMode = 0;
 }
