@@ -1,6 +1,7 @@
 #include "editor/ProgramEntry.h"
 
 #include "editor/Cctedit.h"
+#include "editor/CloseOnSignal.h"
 #include "editor/Startnotice.h"
 #include "platform/widgets/QtDialogs.h"
 #include "results/Graph.h"
@@ -34,6 +35,7 @@ int ProgramEntry(int argc, char** argv)
     QStringList args = QApplication::arguments();
     args.removeFirst();
     DrawingEdit.SetCommandLine(args);
+    CloseOnTerminateSignal(DrawingEdit);
     DrawingEdit.show();
     return app.exec();
 }
