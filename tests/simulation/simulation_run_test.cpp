@@ -479,3 +479,160 @@ TEST_F(SimulationRunTest, PerfectMatchShowsTheDbFloor)
     EXPECT_EQ(sink.points[0].y1, -400.0);
     EXPECT_EQ(sink.points[0].y2, -400.0);
 }
+
+namespace {
+
+// Marks two-port slot `slot` as holding data from f1 to f2 (only the range matters here).
+void DataRange(int slot, double f1, double f2)
+{
+    T2pdatarray& set = TheSchema.drawdat.twoportsets[slot];
+    set.rows[1][0] = f1;
+    set.rows[1][1] = 2;
+    set.rows[2][0] = f2;
+}
+
+} // namespace
+
+TEST_F(SimulationRunTest, SweepInsideTheDataNeedsNoQuestion)
+{
+    SeriesResistor(50);
+    DataRange(1, 10e6, 1e9);
+    TheSchema.Xax = TXaxisRec{9.95e6, 1.005e9, 2, false, 1};
+    AutoscaleAsked = true;
+    ASSERT_TRUE(Run());
+    EXPECT_FALSE(AutoscaleAsked);
+    EXPECT_FALSE(sink.warning);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(SimulationRunTest, SweepOutsideTheDataAsksOnceUntilAnsweredYes)
+{
+    SeriesResistor(50);
+    DataRange(1, 10e6, 1e9);
+    TheSchema.Xax = TXaxisRec{5e6, 1e9, 2, false, 1};
+    ASSERT_TRUE(Run({MsgResult::No}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Simulation frequency range outside S parameter file range, Autoscale?");
+    EXPECT_TRUE(AutoscaleAsked);
+    EXPECT_TRUE(sink.warning);
+    EXPECT_EQ(TheSchema.Xax.min, 5e6);
+
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(sink.warning);
+
+    AutoscaleAsked = false;
+    ASSERT_TRUE(Run({MsgResult::Yes}));
+    EXPECT_EQ(TheSchema.Xax.min, 10e6);
+    EXPECT_EQ(TheSchema.Xax.max, 1e9);
+    EXPECT_FALSE(AutoscaleAsked);
+    EXPECT_FALSE(sink.warning);
+}
+
+TEST_F(SimulationRunTest, DataSetsWithoutACommonRangeRefuseAutoscale)
+{
+    SeriesResistor(50);
+    DataRange(1, 1e6, 2e6);
+    DataRange(2, 3e6, 4e6);
+    TheSchema.Xax = TXaxisRec{1e6, 4e6, 2, false, 1};
+    ASSERT_TRUE(Run({MsgResult::Yes, MsgResult::Ok}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(TheSchema.Xax.min, 1e6);
+    EXPECT_EQ(TheSchema.Xax.max, 4e6);
+    EXPECT_TRUE(AutoscaleAsked);
+    EXPECT_EQ(sink.points.size(), 3u);
+}
+
+namespace {
+
+int MatchCalls = 0;
+Tcomplex MatchS11, MatchS21;
+
+void RecordMatch(const Tcomplex& s11, const Tcomplex& s21, const Tcomplex&, const Tcomplex&)
+{
+    ++MatchCalls;
+    MatchS11 = s11;
+    MatchS21 = s21;
+}
+
+} // namespace
+
+TEST_F(SimulationRunTest, AutoMatchRunsOnePointAtTheMatchFrequency)
+{
+    SeriesResistor(50);
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 10, false, 1};
+    MatchMode = 3;
+    MatchFrequency = 123e6;
+    MatchCalls = 0;
+    BuildAutoMatchHandler = RecordMatch;
+    ASSERT_TRUE(Run());
+    BuildAutoMatchHandler = nullptr;
+    EXPECT_EQ(MatchCalls, 1);
+    EXPECT_EQ(MatchMode, 0);
+    ASSERT_EQ(sink.points.size(), 1u);
+    EXPECT_EQ(sink.points[0].f, 123e6);
+    EXPECT_NEAR(MatchS11.re, 1.0 / 3.0, 1e-12);
+    EXPECT_NEAR(MatchS21.re, 2.0 / 3.0, 1e-12);
+}
+
+// A node that only zero capacitances reach: every solve fails, the run goes
+// on, one message tells how many failed, and no value is made up.
+TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
+{
+    SeriesResistor(50);
+    AddComponent(TheSchema, ctCapacitor, 100, 120, 1, circuit::Val(0), circuit::Val(0), circuit::Val(0),
+                 circuit::Val(0), circuit::Val(0));
+    circuit::Shunt(TheSchema, ctCapacitor, 100, 140, circuit::Val(0));
+    TheSchema.Xax = TXaxisRec{100e6, 200e6, 1, false, 1};
+    QTemporaryDir dir;
+    sink.resultFile = dir.filePath("failed.s2p").toStdString();
+    TheSchema.plotformat = 7;
+    ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "matrix ill conditioned\nfreq point0\n4 solves failed in this run");
+    EXPECT_EQ(shown[1], "cLUmatherror");
+    QFile f(QString::fromStdString(sink.resultFile));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::vector<std::string> lines = Lines(f.readAll().toStdString());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "100.000000 ");
+    EXPECT_EQ(lines[3], "200.000000 ");
+
+    TheSchema.plotformat = 1;
+    TheSchema.Y1ax = TYaxisRec{-40, 10, 2, 0};
+    TheSchema.Y2ax = TYaxisRec{-40, 10, 1, 4};
+    ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
+    ASSERT_EQ(sink.points.size(), 2u);
+    for (const Point& p : sink.points) {
+        EXPECT_EQ(p.y1, -400.0);
+        EXPECT_EQ(p.y2, 0.0);
+    }
+}
+
+// One run of a multi-sweep: no stability values and no cursor update.
+TEST_F(SimulationRunTest, MultiSweepRunSkipsCirclesAndCursor)
+{
+    class CountingSheet : public TSimulationSheet
+    {
+    public:
+        void SheetBusy(bool repaint) override { repainted = repaint; }
+        bool repainted = true;
+    } countingSheet;
+    SeriesResistor(50);
+    TheSchema.plotformat = 2;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 3, false, 1};
+    CirclesOn = true;
+    ToleranceMode = 3;
+    ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(run->Execute(sink, countingSheet));
+    run->FinishRun(sink);
+    EXPECT_FALSE(countingSheet.repainted);
+    EXPECT_TRUE(CirclesOn);
+    ASSERT_EQ(sink.points.size(), 4u);
+    for (const Point& p : sink.points)
+        EXPECT_EQ(p.k, 0.0);
+    for (const std::string& c : sink.calls) {
+        EXPECT_NE(c, "DrawCursor");
+        EXPECT_NE(c, "ScrollBar1Change");
+    }
+}
