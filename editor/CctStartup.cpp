@@ -86,6 +86,7 @@ void TDrawingEdit::firstActivationSteps()
     FirstActivation = false;
 
     SetEnvironmentDefaults(Environment);
+    ApplyPaperColor();
     NewSchema(TheSchema);
     Environment.schemawinpos = {50, 50, 500, 400};
     Environment.schemawinstat = "wsNormal";
@@ -98,6 +99,7 @@ void TDrawingEdit::firstActivationSteps()
         try {
             LoadEnvironment(Environment, configPath);
             configRead = true;
+            ApplyPaperColor();
         } catch (const std::exception& e) {
             showStartUpError(e);
         }

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -334,6 +335,14 @@ void TDrawingEdit::ScrollBar1Change(int position)
 void TDrawingEdit::ScrollBar2Change(int position)
 {
     PaintBox1->move(PaintBox1->x(), -position);
+}
+
+void TDrawingEdit::ApplyPaperColor()
+{
+    QPalette palette = sheetArea_->palette();
+    palette.setColor(QPalette::Window, ToQColor(Environment.papercolor));
+    sheetArea_->setPalette(palette);
+    sheetArea_->setAutoFillBackground(true);
 }
 
 void TDrawingEdit::MakeGridTile()

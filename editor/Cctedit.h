@@ -69,6 +69,8 @@ public:
     void ScrollBar2Change(int position);
     void PaintBox1Paint();
     void MakeGridTile();
+    // The window around the sheet takes the paper colour.
+    void ApplyPaperColor();
     void NewSchematic();
 
     // File commands. The save commands return false when nothing was saved

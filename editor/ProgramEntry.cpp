@@ -2,6 +2,7 @@
 
 #include "editor/Cctedit.h"
 #include "editor/CloseOnSignal.h"
+#include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
 #include "platform/widgets/QtDialogs.h"
 #include "results/Graph.h"
@@ -24,6 +25,8 @@ int ProgramEntry(int argc, char** argv)
     TDrawingEdit DrawingEdit;
     Tstartnotice notice;
     TGraphwin Graphwin;
+    // Not built yet: the preference, netlist, dialog, designer and calculator windows.
+    CreateSparamfileerror();
 
     DrawingEdit.SetResultsWindow(&Graphwin, &Graphwin);
     DrawingEdit.SetCirclesButton = [&Graphwin](bool down) {

@@ -314,25 +314,27 @@ TEST(GridTile, TenByTenDotsOnPaper)
     EXPECT_EQ(dotCount, 100);
 }
 
-TEST_F(MainWindowTest, SheetShowsTheGridOnlyWhenItIsOn)
+TEST_F(MainWindowTest, SheetShowsTheGridOnlyWhenItIsOnOnTheConfiguredPaper)
 {
-    writeConfig([](TenvironmentProps& env) {
+    const TColor paper = 0x00D0FFFF; // light yellow
+    writeConfig([&](TenvironmentProps& env) {
         env.autoopen = false;
         env.gridon = false;
-        env.papercolor = 0x00FFFFFF;
+        env.papercolor = paper;
         env.griddotscolor = 0x00000000;
     });
     Start();
     const QImage& sheet = window->PaintBox1->Image();
     EXPECT_EQ(sheet.size(), QSize(1500, 1000));
     for (const QPoint p : {QPoint(0, 0), QPoint(110, 210), QPoint(1490, 990)})
-        EXPECT_EQ(FromQColor(QColor(sheet.pixel(p))), 0x00FFFFFF);
+        EXPECT_EQ(FromQColor(QColor(sheet.pixel(p))), paper);
+    EXPECT_EQ(FromQColor(window->centralWidget()->palette().color(QPalette::Window)), paper);
 
     Environment.gridon = true;
     window->PaintBox1Paint();
     for (const QPoint p : {QPoint(0, 0), QPoint(110, 210), QPoint(1490, 990)})
         EXPECT_EQ(FromQColor(QColor(sheet.pixel(p))), 0x00000000);
-    EXPECT_EQ(FromQColor(QColor(sheet.pixel(115, 215))), 0x00FFFFFF);
+    EXPECT_EQ(FromQColor(QColor(sheet.pixel(115, 215))), paper);
 }
 
 TEST_F(MainWindowTest, NewWithChangesAndCancelKeepsTheDocumentButClearsTheAutoscaleQuestion)
