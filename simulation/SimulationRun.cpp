@@ -352,11 +352,16 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
         V2r = Rev[P2];
         V1r = Port1 ? Rev[P1] : Tcomplex{};
     }
-    // A failed solve leaves no stale values behind.
-    if (WantForward && !ForwardOk)
-        V1f = V2f = Tcomplex{};
-    if (WantReverse && !ReverseOk)
-        V1r = V2r = Tcomplex{};
+    // A failed solve leaves no stale values behind: its operands are zero,
+    // which shows as no reflection and no transmission (the dB floor).
+    if (WantForward && !ForwardOk) {
+        V1f = {0.5, 0.0};
+        V2f = Tcomplex{};
+    }
+    if (WantReverse && !ReverseOk) {
+        V2r = {0.5, 0.0};
+        V1r = Tcomplex{};
+    }
     const int failed = (WantForward && !ForwardOk) + (WantReverse && !ReverseOk);
     if (failed > 0) {
         if (FailedSolves == 0)

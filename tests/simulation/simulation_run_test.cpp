@@ -607,6 +607,12 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
         EXPECT_EQ(p.y1, -400.0);
         EXPECT_EQ(p.y2, 0.0);
     }
+    TheSchema.plotformat = 2;
+    TheSchema.polarmeaswhat = 1;
+    ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
+    ASSERT_EQ(sink.points.size(), 2u);
+    EXPECT_EQ(sink.points[1].y1, 0.0);
+    EXPECT_EQ(sink.points[1].y2, 0.0);
 }
 
 // One run of a multi-sweep: no stability values and no cursor update.
