@@ -64,7 +64,14 @@ void TDrawingEdit::queueFirstActivation()
         return;
     // Out of the event that noticed it, so that boxes and runs do not nest in it.
     firstActivationQueued_ = true;
-    QTimer::singleShot(0, this, [this] { firstActivationSteps(); });
+    QTimer::singleShot(0, this, [this] {
+        GuardedHandler([this] { firstActivationSteps(); });
+        // Whatever failed above, the notice goes and the program runs on.
+        if (startnotice)
+            startnotice->FormClose();
+        firstActivationDone_ = true;
+        emit FirstActivationFinished();
+    });
 }
 
 bool TDrawingEdit::loadAtStartUp(const std::string& fileName)
@@ -139,11 +146,6 @@ void TDrawingEdit::firstActivationSteps()
         SetCirclesButton(CirclesOn);
     if (TheSchema.simulated)
         GuardedHandler([this] { RunSimulation(); });
-
-    if (startnotice)
-        startnotice->FormClose();
-    firstActivationDone_ = true;
-    emit FirstActivationFinished();
 }
 
 void TDrawingEdit::openCommandLineFile(const std::string& name)

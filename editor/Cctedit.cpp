@@ -3,6 +3,7 @@
 #include "core/DrawSchema.h"
 #include "core/Simdeclr.h"
 #include "core/Symbols.h"
+#include "editor/Cursors.h"
 #include "editor/EditorState.h"
 #include "editor/RunSimulation.h"
 #include "editor/SheetBox.h"
@@ -75,6 +76,9 @@ TDrawingEdit::~TDrawingEdit()
 void TDrawingEdit::FormCreate()
 {
     BuildCompSymbols();
+    // Made now so that the first use finds them ready.
+    TuneCursor();
+    TextCursor();
     PaintBox1->move(-ScrollBar1->value(), -ScrollBar2->value());
     FirstActivation = true;
     NewSchematic();
@@ -417,7 +421,7 @@ void TDrawingEdit::SheetBusy(bool repaint)
 
 void TDrawingEdit::SheetIdle()
 {
-    PaintBox1->setCursor(ToolMode == tmTune ? Qt::CrossCursor : Qt::ArrowCursor);
+    PaintBox1->setCursor(ToolMode == tmTune ? TuneCursor() : QCursor(Qt::ArrowCursor));
 }
 
 void TDrawingEdit::RunFinished()
