@@ -3,6 +3,7 @@
 #include "core/Environment.h"
 #include "core/Numbers.h"
 #include "core/Simdeclr.h"
+#include "platform/GuardedHandler.h"
 #include "platform/QtCanvas.h"
 #include "platform/widgets/RealEdit.h"
 #include "results/GraphCursor.h"
@@ -343,11 +344,11 @@ void TGraphwin::CreateControls()
     SetColour(Shape2, Environment.trace2color);
     SetColour(Shape5, Environment.trace1color);
 
-    connect(PaintBox1, &TPaintBox::resized, this, [this] {
-        if (!Painting)
-            Repaint();
-    });
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    connect(PaintBox1, &TPaintBox::resized, this, Guarded([this] {
+                if (!Painting)
+                    Repaint();
+            }));
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, Guarded([this] { ScrollBar1Change(); }));
 }
 
 void TGraphwin::FillStringGrid()

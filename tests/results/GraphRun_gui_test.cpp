@@ -93,7 +93,7 @@ TEST_F(GraphRunTest, RectangularPlotOfTheFilter)
     };
     auto y = [H](double dB) { return static_cast<int>(std::nearbyint(H - (dB + 80) * H / 90)); };
     // The trace through sweep points in the pass band and beyond the corner;
-    // a pixel of slack for the rounded part values of the example.
+    // a pixel of slack for the rounded component values of the example.
     for (int position : {26, 76, 101}) {
         const int px = x(position);
         const int py = y(ButterworthS21dB(SweepFreq(position)));
