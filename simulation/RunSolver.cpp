@@ -64,7 +64,22 @@ inline bool ModAtLeast(L x, L y)
     return Root(x) >= Root(y);
 }
 
-const Tcomplex One = {1.0, 0.0};
+// (1, 0) / b without the product: (1, 0)·conj(b) is (b.re, -b.im), and
+// where a part of b is zero the product's zero carries these signs.
+inline Tcomplex Reciprocal(const Tcomplex& b)
+{
+    const double d = static_cast<double>(L(b.re) * L(b.re) + L(b.im) * L(b.im));
+    if (d == 0.0 || std::isinf(d))
+        return CDiv(Tcomplex{1.0, 0.0}, b);
+    double re = b.re;
+    double im = -b.im;
+    if (b.re == 0.0)
+        re = std::signbit(b.re) && std::signbit(b.im) ? -0.0 : 0.0;
+    if (b.im == 0.0)
+        im = std::signbit(b.re) && !std::signbit(b.im) ? -0.0 : 0.0;
+    return {re / d, im / d};
+}
+
 const Tcomplex Tiny = {1e-30, 1e-30};
 
 inline std::uint64_t Bit(int i)
@@ -175,7 +190,7 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
             LUMathError = true;
             return false;
         }
-        Scale[i] = Div(One, big);
+        Scale[i] = Reciprocal(big);
     }
 
     // a[i][j] minus the products a[i][k]·a[k][j], k < limit, that can be non-zero, in ascending k.
@@ -239,7 +254,7 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
         }
 
         if (j < n) {
-            const Tcomplex f = Div(One, a[j][j]);
+            const Tcomplex f = Reciprocal(a[j][j]);
             ForEach(ColSet[j] & Range(j + 1, n), [&](int i) { a[i][j] = Mul(a[i][j], f); });
         }
     }
