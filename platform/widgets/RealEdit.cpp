@@ -10,6 +10,15 @@ TRealEdit::TRealEdit(QWidget* parent) : TRealEdit(std::make_unique<TRealEditMode
 TRealEdit::TRealEdit(std::unique_ptr<TRealEditModel> model, QWidget* parent)
     : QLineEdit(parent), model_(std::move(model))
 {
+    // Pasted text is held to the typing limit as well; textEdited comes from
+    // the user only, so texts set by code stay whole.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (typingLimit_ > 0 && text.size() > typingLimit_) {
+            const int cursor = std::min(cursorPosition(), typingLimit_);
+            setText(text.left(typingLimit_));
+            setCursorPosition(cursor);
+        }
+    });
 }
 
 TRealEdit::~TRealEdit() = default;

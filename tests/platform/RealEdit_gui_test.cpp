@@ -3,6 +3,7 @@
 #include "platform/widgets/ToleranceEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -79,6 +80,10 @@ TEST(RealEditGui, TypingLimitCutsTypingButNotTextSetByCode)
     f.real->SetTypingLimit(5);
     EditForm::Type(f.real, "1234567");
     EXPECT_EQ(f.real->text(), "12345");
+    QApplication::clipboard()->setText("98765432");
+    f.real->selectAll();
+    QTest::keyClick(f.real, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.real->text(), "98765");
     f.real->SetValue(-1.23456e-17);
     EXPECT_EQ(f.real->text(), "-1.23E-17R");
     EXPECT_DOUBLE_EQ(f.real->GetValue(), -1.23456e-17);
