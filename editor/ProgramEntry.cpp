@@ -2,14 +2,13 @@
 
 #include "editor/Cctedit.h"
 #include "editor/CloseOnSignal.h"
+#include "editor/ResultsLink.h"
 #include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
 #include "platform/widgets/QtDialogs.h"
 #include "results/Graph.h"
 
 #include <QApplication>
-#include <QSignalBlocker>
-#include <QToolButton>
 
 int ProgramEntry(int argc, char** argv)
 {
@@ -28,12 +27,7 @@ int ProgramEntry(int argc, char** argv)
     // Not built yet: the preference, netlist, dialog, designer and calculator windows.
     CreateSparamfileerror();
 
-    DrawingEdit.SetResultsWindow(&Graphwin, &Graphwin);
-    DrawingEdit.SetCirclesButton = [&Graphwin](bool down) {
-        const QSignalBlocker block(Graphwin.ToolButton4);
-        Graphwin.ToolButton4->setChecked(down);
-    };
-    Graphwin.SetRunSimulation([&DrawingEdit] { DrawingEdit.RunSimulation(); });
+    ConnectResultsWindow(DrawingEdit, Graphwin);
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

@@ -3,6 +3,7 @@
 #include "core/Simdeclr.h"
 #include "editor/Cctedit.h"
 #include "editor/EditorState.h"
+#include "editor/ResultsLink.h"
 #include "editor/SheetBox.h"
 #include "editor/Startnotice.h"
 #include "main_window_helpers.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -584,7 +586,7 @@ TEST_F(MainWindowTest, WelcomeSimulatesIntoTheResultsWindowWhoseMaximizedStateIs
     TGraphwin graph;
     window = std::make_unique<TDrawingEdit>();
     window->Terminate = [this] { terminated = true; };
-    window->SetResultsWindow(&graph, &graph);
+    ConnectResultsWindow(*window, graph);
     window->show();
     ASSERT_TRUE(WaitFor([this] { return window->FirstActivationDone(); }));
     EXPECT_FALSE(graph.isVisible());
@@ -596,6 +598,22 @@ TEST_F(MainWindowTest, WelcomeSimulatesIntoTheResultsWindowWhoseMaximizedStateIs
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(PointCount, 201);
     SaveScreenshot(graph, "results_window_welcome");
+
+    // A file saved with the circles on shows the button down when opened.
+    LoadSchemaFile(TheSchema, CopyExample("welcome.cct", "src.cct"));
+    TheSchema.simulated = false;
+    // The save takes the circles switch from the results window.
+    CirclesOn = true;
+    SaveSchemaFile(TheSchema, Path("circles.cct"));
+    CirclesOn = false;
+    ASSERT_FALSE(graph.ToolButton4->isChecked());
+    NewSchema(TheSchema);
+    {
+        ScriptedFileDialogs dialogs{Path("circles.cct")};
+        trigger("Open2");
+    }
+    EXPECT_TRUE(CirclesOn);
+    EXPECT_TRUE(graph.ToolButton4->isChecked());
 
     graph.showMaximized();
     ASSERT_TRUE(graph.isMaximized());

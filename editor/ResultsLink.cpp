@@ -1,0 +1,18 @@
+#include "editor/ResultsLink.h"
+
+#include "editor/Cctedit.h"
+#include "results/Graph.h"
+
+#include <QSignalBlocker>
+#include <QToolButton>
+
+void ConnectResultsWindow(TDrawingEdit& editor, TGraphwin& graph)
+{
+    editor.SetResultsWindow(&graph, &graph);
+    editor.SetCirclesButton = [&graph](bool down) {
+        // Only the button's look: pressing it would re-run the sweep.
+        const QSignalBlocker block(graph.ToolButton4);
+        graph.ToolButton4->setChecked(down);
+    };
+    graph.SetRunSimulation([&editor] { editor.RunSimulation(); });
+}
