@@ -642,3 +642,28 @@ TEST_F(SimulationRunTest, MultiSweepRunSkipsCirclesAndCursor)
         EXPECT_NE(c, "ScrollBar1Change");
     }
 }
+
+TEST_F(SimulationRunTest, ZeroResistanceIsRefusedBeforeTheSweep)
+{
+    SeriesResistor(0);
+    EXPECT_FALSE(Run({MsgResult::Ok}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("R1"), std::string::npos) << shown[0];
+    EXPECT_FALSE(TheSchema.simulated);
+    EXPECT_TRUE(sink.points.empty());
+}
+
+TEST_F(SimulationRunTest, PortOneOnlyTableLeavesTheTransmissionColumnsEmpty)
+{
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
+    TheSchema.plotformat = 6;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2, false, 1};
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(sink.table.RowCount(), 4);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(sink.table.Cell(1, r), "0.333");
+        for (int c = 3; c <= 8; ++c)
+            EXPECT_EQ(sink.table.Cell(c, r), "") << c << "," << r;
+    }
+}
