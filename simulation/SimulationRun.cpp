@@ -244,7 +244,10 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         Solver.FinishPattern();
 
         // Step 19.
-        V1f = V2f = V1r = V2r = Tcomplex{};
+        // A solve that does not run (a port not connected) stands for no
+        // reflection and no transmission.
+        V1f = V2r = {0.5, 0.0};
+        V2f = V1r = Tcomplex{};
         try {
             for (int m = 0; m <= N; ++m)
                 m = RunPoint(m, sink);
