@@ -183,6 +183,17 @@ void TDrawingEdit::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    if (!firstActivationDone_) {
+        // The configuration record is filled by the first activation: close after it.
+        event->ignore();
+        if (!closeQueued_) {
+            closeQueued_ = true;
+            connect(
+                this, &TDrawingEdit::FirstActivationFinished, this, [this] { close(); },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
     bool canClose = true;
     GuardedHandler([&] { FormClose(canClose); });
     if (!canClose) {

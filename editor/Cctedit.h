@@ -150,4 +150,5 @@ private:
     bool firstActivationQueued_ = false;
     bool firstActivationDone_ = false;
     bool closing_ = false;
+    bool closeQueued_ = false;
 };

@@ -28,13 +28,8 @@ void CloseOnTerminateSignal(TDrawingEdit& window)
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char byte;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
-        // Before the first activation the configuration record is not filled yet.
-        if (window.FirstActivationDone())
-            window.close();
-        else
-            QObject::connect(
-                &window, &TDrawingEdit::FirstActivationFinished, &window, [&window] { window.close(); },
-                Qt::SingleShotConnection);
+        // A close before the first activation waits for it (see closeEvent).
+        window.close();
     });
     struct sigaction action = {};
     action.sa_handler = onTerminate;

@@ -624,3 +624,20 @@ TEST_F(MainWindowTest, WelcomeSimulatesIntoTheResultsWindowWhoseMaximizedStateIs
     EXPECT_EQ(writtenConfig().graphwinpos.left, 100);
     EXPECT_EQ(writtenConfig().graphwinpos.width, 450);
 }
+
+TEST_F(MainWindowTest, CloseBeforeTheFirstActivationWaitsForIt)
+{
+    window = std::make_unique<TDrawingEdit>();
+    window->Terminate = [this] { terminated = true; };
+    window->SetResultsWindow(&results, &sink);
+    window->show();
+    // Still queued: the configuration record is not filled yet.
+    ASSERT_FALSE(window->FirstActivationDone());
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(terminated);
+    ASSERT_TRUE(WaitFor([this] { return terminated; }));
+    EXPECT_TRUE(window->FirstActivationDone());
+    const TenvironmentProps env = writtenConfig();
+    EXPECT_EQ(env.schemawinstat, "wsNormal");
+    EXPECT_TRUE(env.autoopen);
+}
