@@ -641,3 +641,23 @@ TEST_F(MainWindowTest, CloseBeforeTheFirstActivationWaitsForIt)
     EXPECT_EQ(env.schemawinstat, "wsNormal");
     EXPECT_TRUE(env.autoopen);
 }
+
+TEST_F(MainWindowTest, YesThenACancelledNameDialogKeepsTheDocumentForNewAndOpen)
+{
+    CopyExample("welcome.cct", "welcome.cct");
+    Start();
+    const int comps = TheSchema.drawdat.numcomps;
+    ASSERT_GT(comps, 0);
+    for (const char* command : {"New2", "Open2"}) {
+        Modified = true;
+        ScriptedMessageBoxes boxes{MsgResult::Yes};
+        // Only the Save As dialog: no open dialog follows.
+        ScriptedFileDialogs dialogs{std::nullopt};
+        trigger(command);
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Save Changes to: unnamed.cct"}) << command;
+        ASSERT_EQ(dialogs.Requests().size(), 1u) << command;
+        EXPECT_EQ(dialogs.Requests()[0].kind, FileDialogKind::Save) << command;
+        EXPECT_EQ(TheSchema.drawdat.numcomps, comps) << command;
+        EXPECT_TRUE(Modified) << command;
+    }
+}
