@@ -1,0 +1,235 @@
+// Circuits whose responses are worked out by hand: a series RLC at and off
+// resonance through whole runs with tolerances, shunt stubs, and coupled
+// windings with the model off.
+#include "circuit_helpers.h"
+#include "simulation/SimulationRun.h"
+
+#include "platform/MessageBox.h"
+#include "platform/testing/GTestHooks.h"
+#include "simulation/Stamps.h"
+#include "tests/simulation/CircuitBuilder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class PointSink : public TSimulationSink
+{
+public:
+    void SetFreqRange(double, double) override {}
+    void SetTrace1Limits(double, double) override {}
+    void SetTrace2Limits(double, double) override {}
+    void StartPlot(int, int) override { points.clear(); }
+    void AddPoint(double f, double y1, double y2, double, double, double, double) override
+    {
+        points.push_back({f, y1, y2});
+    }
+    std::string ChooseResultFile() override { return resultFile; }
+
+    struct P
+    {
+        double f, y1, y2;
+    };
+    std::vector<P> points;
+    std::string resultFile;
+};
+
+class NoSheet : public TSimulationSheet
+{
+};
+
+std::vector<std::string> crlfLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            break;
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+class SeriesRlcRun : public ::testing::Test
+{
+protected:
+    // L = 1 uH and C = 100 pF resonate at 1 / (2 pi 1e-8 s) = 15.915494309 MHz,
+    // where each has a reactance of 100 ohms. R is 20 ohms +-50 %.
+    static constexpr double F0 = 15915494.309189534;
+
+    void SetUp() override
+    {
+        circuit::Reset(TheSchema);
+        ToleranceMode = SecondToleranceMode = 0;
+        MatchMode = 0;
+        CirclesOn = false;
+        AutoscaleAsked = false;
+        TtolValue r = circuit::Val(20);
+        r.TolEn = true;
+        r.TolPercent = true;
+        r.mintol = -50;
+        r.maxtol = 50;
+        circuit::Port1(TheSchema, 100, 100);
+        circuit::Series(TheSchema, ctResistor, 100, 100, r);
+        circuit::Series(TheSchema, ctInductor, 140, 100, circuit::Val(1e-6));
+        circuit::Series(TheSchema, ctCapacitor, 180, 100, circuit::Val(100e-12));
+        circuit::Port2(TheSchema, 220, 100);
+        TheSchema.Xax = TXaxisRec{F0, 2 * F0, 1, false, 1};
+    }
+
+    void TearDown() override { ToleranceMode = 0; }
+
+    bool Run()
+    {
+        ScriptedMessageBoxes boxes({});
+        const bool swept = run->Execute(sink, sheet);
+        run->FinishRun(sink);
+        return swept;
+    }
+
+    std::vector<std::string> FileLines()
+    {
+        QTemporaryDir dir;
+        sink.resultFile = dir.filePath("rlc.s2p").toStdString();
+        TheSchema.plotformat = 7;
+        EXPECT_TRUE(Run());
+        QFile f(QString::fromStdString(sink.resultFile));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return crlfLines(f.readAll().toStdString());
+    }
+
+    std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
+    PointSink sink;
+    NoSheet sheet;
+};
+
+TEST_F(SeriesRlcRun, ResonanceLeavesOnlyTheToleratedResistance)
+{
+    // Linear |S21| on trace 1, linear |S11| on trace 2: at resonance Z = R,
+    // S21 = 100 / (100 + R), S11 = R / (100 + R).
+    TheSchema.Y1ax = TYaxisRec{0, 1, 2, 1};
+    TheSchema.Y2ax = TYaxisRec{0, 1, 1, 1};
+    struct Case
+    {
+        int mode;
+        double r;
+    };
+    for (const Case c : {Case{-1, 10}, Case{0, 20}, Case{1, 30}}) {
+        ToleranceMode = c.mode;
+        ASSERT_TRUE(Run());
+        ASSERT_EQ(sink.points.size(), 2u);
+        EXPECT_NEAR(sink.points[0].f, F0, 1e-6);
+        EXPECT_NEAR(sink.points[0].y1, 100 / (100 + c.r), 1e-9) << "mode " << c.mode;
+        EXPECT_NEAR(sink.points[0].y2, c.r / (100 + c.r), 1e-9) << "mode " << c.mode;
+    }
+}
+
+TEST_F(SeriesRlcRun, FileLinesOffResonanceFollowTheToleranceMode)
+{
+    // At 2 f0 the reactance is 200 - 50 = 150 ohms. Lower mode, R = 10:
+    // S11 = (10 + j150) / (110 + j150): |S11| = sqrt(22600 / 34600) = 0.80820,
+    // angle atan(15) - atan(150 / 110) = 86.186 - 53.746 = 32.440 degrees;
+    // S21 = 100 / (110 + j150): 100 / 186.011 = 0.53760 at -53.746 degrees.
+    // Upper mode, R = 30: |S11| = sqrt(23400 / 39400) = 0.77065 at
+    // 78.690 - 49.086 = 29.604 degrees; S21 = 100 / 198.494 = 0.50379 at -49.086.
+    ToleranceMode = -1;
+    std::vector<std::string> lines = FileLines();
+    ASSERT_EQ(lines.size(), 4u);
+    // At resonance: S11 = 10 / 110, S21 = 100 / 110.
+    EXPECT_EQ(lines[2].substr(0, 16), "15.915494 0.091 ");
+    EXPECT_EQ(lines[3], "31.830989 0.808 32.440 0.538 -53.746 0.538 -53.746 0.808 32.440 ");
+
+    ToleranceMode = 1;
+    lines = FileLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].substr(0, 16), "15.915494 0.231 ");
+    EXPECT_EQ(lines[3], "31.830989 0.771 29.604 0.504 -49.086 0.504 -49.086 0.771 29.604 ");
+}
+
+const Cx J(0, 1);
+
+// A 50 ohm line of 75 mm at 3e8 m/s (a quarter wave at 1 GHz) from node 1 to
+// node 2, both ports on node 1; node 2 grounded (short stub) or left open.
+TwoPortS shuntStub(bool shorted, double f)
+{
+    TestCircuit c(shorted ? 1 : 2);
+    TcomponentRec& tl = c.add(ctTxLine, {1, shorted ? 0 : 2});
+    tl.value[1].nom = 50;
+    tl.value[2].nom = 3e8;
+    tl.value[3].nom = 0.075;
+    c.port(1, 1);
+    c.port(2, 1);
+    return c.solve(f);
+}
+
+TEST(ClosedForms, ShuntStubs)
+{
+    // A shunt admittance Y across 50 ohm ports: S11 = -50Y / (2 + 50Y), S21 = 2 / (2 + 50Y).
+    // At 500 MHz (an eighth wave) the short stub is Y = -j/50, so S11 = j / (2 - j)
+    // = -0.2 + 0.4j and S21 = 2 / (2 - j) = 0.8 + 0.4j; the open stub is Y = +j/50:
+    // S11 = -0.2 - 0.4j, S21 = 0.8 - 0.4j.
+    struct Case
+    {
+        bool shorted;
+        double f;
+        Cx s11, s21;
+    };
+    const Case cases[] = {
+        {true, 5e8, Cx(-0.2, 0.4), Cx(0.8, 0.4)},
+        {false, 5e8, Cx(-0.2, -0.4), Cx(0.8, -0.4)},
+        // A quarter wave: the short stub looks open and passes everything.
+        {true, 1e9, Cx(0, 0), Cx(1, 0)},
+        // A quarter wave open stub shorts the line: total reflection.
+        {false, 1e9, Cx(-1, 0), Cx(0, 0)},
+    };
+    for (const Case& k : cases) {
+        const TwoPortS s = shuntStub(k.shorted, k.f);
+        const std::string what = std::string(k.shorted ? "short" : "open") + " at " + std::to_string(k.f);
+        EXPECT_LT(std::abs(s.s11 - k.s11), 1e-9) << what << " S11 " << s.s11;
+        EXPECT_LT(std::abs(s.s21 - k.s21), 1e-9) << what << " S21 " << s.s21;
+        EXPECT_LT(std::abs(s.s22 - k.s11), 1e-9) << what << " S22 " << s.s22;
+        EXPECT_LT(std::abs(s.s12 - k.s21), 1e-9) << what << " S12 " << s.s12;
+    }
+}
+
+TEST(ClosedForms, MutualInductanceWithTheModelOff)
+{
+    // With the model off the mutual inductance takes N2/N1 as the impedance
+    // ratio: N2/N1 = 9 is a 1:3 voltage step. 50 ohms on the secondary look
+    // like 50/9 ohms at the primary: S11 = (50/9 - 50) / (50/9 + 50) = -0.8;
+    // the primary sees 1 V * (50/9) / (500/9) = 0.1 V, the secondary 0.3 V,
+    // S21 = 2 * 0.3 = 0.6 (0.64 + 0.36 = 1: lossless). k and L1 play no part.
+    // Reversing the secondary (pin 3 grounded, pin 4 to port 2) turns S21 over.
+    // The 1e9 S link between the windings leaves errors near 1e-8.
+    for (bool reversed : {false, true}) {
+        for (double k : {0.0, 0.3}) {
+            TestCircuit c(2);
+            TcomponentRec& m = c.add(ctMutual, {1, 0, reversed ? 0 : 2, reversed ? 2 : 0});
+            m.value[1].nom = 9;
+            m.value[1].mintol = 1;
+            m.value[1].TolEn = false;
+            m.value[2].nom = 1e-6;
+            m.value[3].nom = k;
+            c.port(1, 1);
+            c.port(2, 2);
+            const TwoPortS s = c.solve(1e7);
+            const double sign = reversed ? -1 : 1;
+            const std::string what =
+                std::string(reversed ? "reversed" : "straight") + " k " + std::to_string(k);
+            EXPECT_LT(std::abs(s.s11 - Cx(-0.8, 0)), 1e-6) << what << " S11 " << s.s11;
+            EXPECT_LT(std::abs(s.s21 - Cx(0.6 * sign, 0)), 1e-6) << what << " S21 " << s.s21;
+            EXPECT_LT(std::abs(s.s12 - Cx(0.6 * sign, 0)), 1e-6) << what << " S12 " << s.s12;
+            // From the secondary: 50 ohms on the primary look like 450 ohms.
+            EXPECT_LT(std::abs(s.s22 - Cx(0.8, 0)), 1e-6) << what << " S22 " << s.s22;
+        }
+    }
+}
+
+} // namespace
