@@ -229,8 +229,9 @@ void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f)
         // True coupled inductors: the inverse of the inductance matrix.
         const double l2 = transformer ? l1 * Power(n2 / n1, 2) : l1 * n2 / n1;
         const double mut = k * std::sqrt(l1 * l2);
-        const double delta = l1 * l2 - mut * mut;
-        if (delta > 0) {
+        // L1 L2 - M^2 written so that k = 1 leaves no rounding residue.
+        const double delta = l1 * l2 * (1 - k * k);
+        if (k * k < 1) {
             y1 = -l2 / (w * delta);
             y2 = -l1 / (w * delta);
             ym = -mut / (w * delta);

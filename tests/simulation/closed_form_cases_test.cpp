@@ -233,3 +233,38 @@ TEST(ClosedForms, MutualInductanceWithTheModelOff)
 }
 
 } // namespace
+
+namespace {
+
+// Fully coupled windings (k = 1, the transformer template's coupling) with the
+// model on: an ideal N1:N2 transformer with L1 across the primary. With port 2
+// (50 ohms) on the secondary the primary sees 50 r in parallel with jwL1, r
+// being (N1/N2)^2 for the transformer and N1/N2 for the mutual inductance.
+TEST(ClosedForms, FullyCoupledWindingsWithTheModelOn)
+{
+    const double f = 1e7, w = 2 * 3.141592653589793 * f;
+    for (int kind : {ctTransformer, ctMutual}) {
+        for (double n2 : {1.0, 1.7, 2.0, 3.0, 10.0, 0.3}) {
+            for (double l1 : {1e-6, 3.3e-7}) {
+                TestCircuit c(2);
+                TcomponentRec& t = c.add(kind, {1, 0, 2, 0});
+                t.value[1].nom = n2;
+                t.value[1].mintol = 1;
+                t.value[1].TolEn = true;
+                t.value[2].nom = l1;
+                t.value[3].nom = 1;
+                c.port(1, 1);
+                c.port(2, 2);
+                const double r = kind == ctTransformer ? 1 / (n2 * n2) : 1 / n2;
+                const Cx zl = 50 * r, zm = J * w * l1;
+                const Cx zin = zl * zm / (zl + zm);
+                const Cx s11 = c.solve(f).s11;
+                // The 1e9 S link of the ideal windings leaves errors near 1e-6.
+                EXPECT_LT(std::abs(s11 - ReflectionOf(zin)), 1e-5)
+                    << "kind " << kind << " N2 " << n2 << " L1 " << l1 << " S11 " << s11;
+            }
+        }
+    }
+}
+
+} // namespace
