@@ -268,3 +268,51 @@ TEST(ClosedForms, FullyCoupledWindingsWithTheModelOn)
 }
 
 } // namespace
+
+namespace {
+
+// The bipolar template's values (Lb = Le = 0.5 nH) at frequencies where the
+// lead inductances matter, against nodal analysis of the hybrid-pi circuit:
+// base branch Rbb + jwLb into the inner node e, emitter branch
+// jwLe + (Re || Cbe) from e to ground, Ro || Ccb from the collector to e, and
+// a collector current beta(f) ib into e, beta(f) = beta e^(-jw tau) / (1 + jf/Fbeta).
+TEST(ClosedForms, BipolarWithLeadInductances)
+{
+    const double beta = 100, re = 16, rbb = 10, ro = 5000, cbe = 1e-12, ccb = 5e-13, tau = 1e-11, lb = 5e-10,
+                 fbeta = 3e7, le = 5e-10;
+    for (double f : {1e8, 1e9, 3e9}) {
+        TestCircuit c(3);
+        TcomponentRec& q = c.add(ctBipolar, {2, 1, 0, 3, 3}); // collector, base, emitter, inner node
+        q.value[1].nom = beta;
+        q.value[2].nom = re;
+        q.value[2].mintol = rbb;
+        q.value[2].maxtol = ro;
+        q.value[3].nom = cbe;
+        q.value[3].mintol = ccb;
+        q.value[3].maxtol = tau;
+        q.value[4].nom = lb;
+        q.value[4].mintol = fbeta;
+        q.value[4].maxtol = le;
+        c.port(1, 1);
+        c.port(2, 2);
+
+        const double w = 2 * 3.141592653589793 * f;
+        const Cx b = beta * std::exp(-J * (w * tau)) / (1.0 + J * f / fbeta);
+        const Cx yb = 1.0 / (rbb + J * w * lb);
+        const Cx yc = 1 / ro + J * w * ccb;
+        const Cx ye = 1.0 / (J * w * le + 1.0 / (1 / re + J * w * cbe));
+        // KCL at e: yb (vb - ve) (1 + beta) + yc (vc - ve) = ye ve.
+        const Cx den = (1.0 + b) * yb + yc + ye;
+        const Cx dvb = (1.0 + b) * yb / den, dvc = yc / den; // ve per unit vb, vc
+        // Base current yb (vb - ve); collector current b yb (vb - ve) + yc (vc - ve).
+        const TwoPortS want = SFromY(yb * (1.0 - dvb), -yb * dvc, b * yb * (1.0 - dvb) - yc * dvb,
+                                     -b * yb * dvc + yc * (1.0 - dvc));
+        const TwoPortS got = c.solve(f);
+        EXPECT_LT(RelErr(got.s11, want.s11), 1e-9) << f;
+        EXPECT_LT(RelErr(got.s21, want.s21), 1e-9) << f;
+        EXPECT_LT(RelErr(got.s12, want.s12), 1e-9) << f;
+        EXPECT_LT(RelErr(got.s22, want.s22), 1e-9) << f;
+    }
+}
+
+} // namespace
