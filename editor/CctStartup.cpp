@@ -121,18 +121,20 @@ void TDrawingEdit::firstActivationSteps()
     MakeGridTile();
     PaintBox1Paint();
 
+    // The caption reads "unnamed.cct" until a file is opened here: Save must
+    // not write to the last file's name while another document is shown.
+    const std::string lastFile = Environment.filename;
+    Environment.filename = "unnamed.cct";
     if (!commandLine_.isEmpty()) {
         // A name the shell split at its blanks is joined again; no blank is
         // added at the end, since that would name another file here.
         openCommandLineFile(commandLine_.join(' ').toStdString());
     } else if (Environment.autoopen) {
         TheSchema.simulated = false;
-        if (configRead && fileExists(Environment.filename) && loadAtStartUp(Environment.filename)) {
+        if (configRead && fileExists(lastFile) && loadAtStartUp(lastFile)) {
+            Environment.filename = lastFile;
             setCaption(Environment.filename);
             PaintBox1Paint();
-        } else {
-            // The caption reads "unnamed.cct": Save must not write to the old name.
-            Environment.filename = "unnamed.cct";
         }
     }
 

@@ -43,6 +43,22 @@ protected:
         LoadEnvironment(env, ConfigPath());
         return env;
     }
+    // The shown document is unnamed: Save asks for a name and the file stays whole.
+    void expectSaveAsksForANameAndKeeps(const std::string& file)
+    {
+        EXPECT_EQ(Environment.filename, "unnamed.cct");
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        Modified = true;
+        ScriptedFileDialogs dialogs{std::nullopt};
+        trigger("Save2");
+        EXPECT_EQ(dialogs.Requests().size(), 1u);
+        EXPECT_TRUE(Modified);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+    }
     void writeConfig(const std::function<void(TenvironmentProps&)>& change)
     {
         TenvironmentProps env;
@@ -170,6 +186,20 @@ TEST_F(MainWindowTest, CommandLineNamingNoFileOpensNothingAndSkipsTheAutoOpen)
     EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
     EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
     EXPECT_EQ(sink.runs, 0);
+    expectSaveAsksForANameAndKeeps(last);
+}
+
+TEST_F(MainWindowTest, StartWithoutAutoOpenLeavesAnUnnamedDocumentThatSaveDoesNotWriteOverTheLastFile)
+{
+    const std::string last = CopyExample("welcome.cct", "last.cct");
+    writeConfig([&](TenvironmentProps& env) {
+        env.autoopen = false;
+        env.filename = last;
+    });
+    Start();
+    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+    expectSaveAsksForANameAndKeeps(last);
 }
 
 TEST_F(MainWindowTest, AutoOpenReopensTheLastFileAndSimulatesItOnce)
