@@ -57,13 +57,9 @@ std::vector<std::string> crlfLines(const std::string& text)
     return lines;
 }
 
-class SeriesRlcRun : public ::testing::Test
+class RunFixture : public ::testing::Test
 {
 protected:
-    // L = 1 uH and C = 100 pF resonate at 1 / (2 pi 1e-8 s) = 15.915494309 MHz,
-    // where each has a reactance of 100 ohms. R is 20 ohms +-50 %.
-    static constexpr double F0 = 15915494.309189534;
-
     void SetUp() override
     {
         circuit::Reset(TheSchema);
@@ -71,20 +67,9 @@ protected:
         MatchMode = 0;
         CirclesOn = false;
         AutoscaleAsked = false;
-        TtolValue r = circuit::Val(20);
-        r.TolEn = true;
-        r.TolPercent = true;
-        r.mintol = -50;
-        r.maxtol = 50;
-        circuit::Port1(TheSchema, 100, 100);
-        circuit::Series(TheSchema, ctResistor, 100, 100, r);
-        circuit::Series(TheSchema, ctInductor, 140, 100, circuit::Val(1e-6));
-        circuit::Series(TheSchema, ctCapacitor, 180, 100, circuit::Val(100e-12));
-        circuit::Port2(TheSchema, 220, 100);
-        TheSchema.Xax = TXaxisRec{F0, 2 * F0, 1, false, 1};
     }
 
-    void TearDown() override { ToleranceMode = 0; }
+    void TearDown() override { ToleranceMode = SecondToleranceMode = 0; }
 
     bool Run()
     {
@@ -97,7 +82,7 @@ protected:
     std::vector<std::string> FileLines()
     {
         QTemporaryDir dir;
-        sink.resultFile = dir.filePath("rlc.s2p").toStdString();
+        sink.resultFile = dir.filePath("run.s2p").toStdString();
         TheSchema.plotformat = 7;
         EXPECT_TRUE(Run());
         QFile f(QString::fromStdString(sink.resultFile));
@@ -108,6 +93,30 @@ protected:
     std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
     PointSink sink;
     NoSheet sheet;
+};
+
+class SeriesRlcRun : public RunFixture
+{
+protected:
+    // L = 1 uH and C = 100 pF resonate at 1 / (2 pi 1e-8 s) = 15.915494309 MHz,
+    // where each has a reactance of 100 ohms. R is 20 ohms +-50 %.
+    static constexpr double F0 = 15915494.309189534;
+
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        TtolValue r = circuit::Val(20);
+        r.TolEn = true;
+        r.TolPercent = true;
+        r.mintol = -50;
+        r.maxtol = 50;
+        circuit::Port1(TheSchema, 100, 100);
+        circuit::Series(TheSchema, ctResistor, 100, 100, r);
+        circuit::Series(TheSchema, ctInductor, 140, 100, circuit::Val(1e-6));
+        circuit::Series(TheSchema, ctCapacitor, 180, 100, circuit::Val(100e-12));
+        circuit::Port2(TheSchema, 220, 100);
+        TheSchema.Xax = TXaxisRec{F0, 2 * F0, 1, false, 1};
+    }
 };
 
 TEST_F(SeriesRlcRun, ResonanceLeavesOnlyTheToleratedResistance)
@@ -312,6 +321,51 @@ TEST(ClosedForms, BipolarWithLeadInductances)
         EXPECT_LT(RelErr(got.s21, want.s21), 1e-9) << f;
         EXPECT_LT(RelErr(got.s12, want.s12), 1e-9) << f;
         EXPECT_LT(RelErr(got.s22, want.s22), 1e-9) << f;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A line of 50 ohms +-5 ohms (absolute) and 75 mm +-2 % between the ports, on
+// a Smith chart of S11 at 1 GHz. The impedance follows the first tolerance
+// mode, the length the second. With z = Zo / 50 and theta = 2 pi l f / v:
+// S11 = j (z - 1/z) sin(theta) / (2 cos(theta) + j (z + 1/z) sin(theta)).
+// Zo 45, l 76.5 mm: theta = 91.8 degrees, z - 1/z = -0.21111, z + 1/z = 2.01111,
+// S11 = -j0.211007 / (-0.062822 + j2.010119) = -0.104870 + j0.003277.
+// Zo 55, l 73.5 mm: theta = 88.2 degrees, S11 = 0.094930 + j0.002970.
+TEST_F(RunFixture, LineImpedanceAndLengthFollowTheirOwnToleranceModes)
+{
+    TtolValue zo = circuit::Val(50);
+    zo.TolEn = true;
+    zo.mintol = -5;
+    zo.maxtol = 5;
+    TtolValue len = circuit::Val(0.075);
+    len.TolEn = true;
+    len.TolPercent = true;
+    len.mintol = -2;
+    len.maxtol = 2;
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Series(TheSchema, ctTxLine, 100, 100, zo, circuit::Val(3e8), len);
+    TheSchema.drawdat.comps[1].value[3].TolEn = true; // placing clears the flags of values 2 to 5
+    circuit::Port2(TheSchema, 140, 100);
+    TheSchema.plotformat = 2;
+    TheSchema.polarmeaswhat = 1;
+    TheSchema.Xax = TXaxisRec{1e9, 2e9, 1, false, 1};
+    struct Case
+    {
+        int mode, secondMode;
+        Cx s11;
+    };
+    for (const Case c : {Case{-1, 1, Cx(-0.10486994632764392, 0.003277462707093946)},
+                         Case{1, -1, Cx(0.09492971740635225, 0.002969787520448321)}}) {
+        ToleranceMode = c.mode;
+        SecondToleranceMode = c.secondMode;
+        ASSERT_TRUE(Run());
+        ASSERT_EQ(sink.points.size(), 2u);
+        EXPECT_NEAR(sink.points[0].y1, c.s11.real(), 1e-9) << c.mode;
+        EXPECT_NEAR(sink.points[0].y2, c.s11.imag(), 1e-9) << c.mode;
     }
 }
 
