@@ -51,6 +51,40 @@ TEST(GraphReadouts, MatchedOpenAndShortedPorts)
     EXPECT_TRUE(dc.ParallelXcomp.empty());
 }
 
+// Loads worked out by hand at 1 MHz on 50 ohms, w = 2 pi 1e6 = 6.2832e6.
+TEST(GraphReadouts, LoadsWorkedOutByHand)
+{
+    struct Case
+    {
+        const char* name;
+        double re, im;
+        const char *sR, *sX, *sXcomp, *pG, *pR, *pB, *pXcomp;
+    };
+    const Case cases[] = {
+        // 100 + j50: G = 0.4 + j0.2; Y = 8 - j4 mS, so 125 ohms parallel with
+        // +j250 ohms, an inductance of 250 / w.
+        {"inductive", 0.4, 0.2, " 100R", "+j50R", " 7.96uH", " 8mS", " 125R", "-j4mS", " 39.79uH"},
+        // 100 - j50: the same figures with capacitances 1 / (50 w) and 1 / (250 w).
+        {"capacitive", 0.4, -0.2, " 100R", "-j50R", " 3.18nF", " 8mS", " 125R", "+j4mS", " 636.62pF"},
+        // 25 ohms: G = -1/3.
+        {"25 ohms", -1.0 / 3, 0, " 25R", "+j0R", " 0H", " 0.04S", " 25R", "+j0S", " 0F"},
+        // An open: z = 1e20 + j1e20, Y = (1 - j) 1e-22 S.
+        {"open", 1, 0, " 5E+21R", "+j5E+21R", " 795.77TH", " 1E-22S", " 1E+22R", "-j1E-22S", " 1.59E+15H"},
+        // A short: Z = 0 has no admittance; it shows as zero.
+        {"short", -1, 0, " 0R", "+j0R", " 0H", " 0S", " 0R", "+j0S", " 0F"},
+    };
+    for (const Case& c : cases) {
+        const TImpedanceReadout r = ImpedanceReadout(c.re, c.im, 50, 1e6);
+        EXPECT_EQ(r.SeriesR, c.sR) << c.name;
+        EXPECT_EQ(r.SeriesX, c.sX) << c.name;
+        EXPECT_EQ(r.SeriesXcomp, c.sXcomp) << c.name;
+        EXPECT_EQ(r.ParallelG, c.pG) << c.name;
+        EXPECT_EQ(r.ParallelR, c.pR) << c.name;
+        EXPECT_EQ(r.ParallelB, c.pB) << c.name;
+        EXPECT_EQ(r.ParallelXcomp, c.pXcomp) << c.name;
+    }
+}
+
 TEST(GraphReadouts, DecibelFiguresWithUnequalPortImpedances)
 {
     // 20 log 0.3606 = -8.86 dB; 10 log (50/75) = -1.76 dB.

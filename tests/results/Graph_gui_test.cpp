@@ -3,6 +3,7 @@
 #include "platform/testing/GTestHooks.h"
 #include "platform/widgets/RealEdit.h"
 #include "results/Graph.h"
+#include "results/GraphCursor.h"
 #include "results/GraphStore.h"
 
 #include <QApplication>
@@ -202,6 +203,51 @@ TEST_F(GraphWindowTest, SmithChartReadoutsAtTheCursor)
     EXPECT_EQ(w.ParallelXcomp->text(), " 624.14pF");
     ExpectSameAsRepaint();
     EXPECT_EQ(w.Label2->text(), "0.4");
+}
+
+TEST_F(GraphWindowTest, LoadOf100PlusJ50OnEveryChart)
+{
+    // 100 + j50 on 50 ohms: G = (1 + j) / (3 + j) = 0.4 + j0.2, |G| = 0.4472 at
+    // 26.57 degrees; the same point on the impedance, admittance and polar charts.
+    for (int kind : {2, 3, 5}) {
+        Run(kind, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
+        MoveCursor(1);
+        const QImage& img = Picture();
+        const int R = (std::min(img.width(), img.height()) - 20) / 2;
+        EXPECT_EQ(MarkerX, img.width() / 2 + static_cast<int>(std::nearbyint(0.4 * R))) << kind;
+        EXPECT_EQ(MarkerY1, img.height() / 2 - static_cast<int>(std::nearbyint(0.2 * R))) << kind;
+        EXPECT_NE(img.pixel(MarkerX - 2, MarkerY1 - 2), qRgb(0, 0, 0)) << kind;
+        EXPECT_EQ(w.Label1->text(), "f=1MHz") << kind;
+        EXPECT_EQ(w.Label2->text(), "0.45") << kind;
+        EXPECT_EQ(w.Label3->text(), "26.57Deg") << kind;
+        EXPECT_EQ(w.SeriesR->text(), " 100R") << kind;
+        EXPECT_EQ(w.SeriesX->text(), "+j50R") << kind;
+        // 50 / (2 pi 1 MHz); parallel 125 ohms with +j250 ohms.
+        EXPECT_EQ(w.SeriesXcomp->text(), " 7.96uH") << kind;
+        EXPECT_EQ(w.ParallelG->text(), " 8mS") << kind;
+        EXPECT_EQ(w.ParallelR->text(), " 125R") << kind;
+        EXPECT_EQ(w.ParallelB->text(), "-j4mS") << kind;
+        EXPECT_EQ(w.ParallelXcomp->text(), " 39.79uH") << kind;
+    }
+    EXPECT_FALSE(w.smithzbtn->isChecked());
+    EXPECT_TRUE(w.polarbtn->isChecked());
+
+    // S22 reads on port 2's 75 ohms: 150 + j75, Y = 5.333 - j2.667 mS; at
+    // 2 MHz 75 / (2 pi 2 MHz) in series and 375 / (2 pi 2 MHz) in parallel.
+    TheSchema.polarmeaswhat = 4;
+    TheSchema.drawdat.P2.Zo = 75;
+    Run(2, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
+    MoveCursor(11);
+    EXPECT_TRUE(w.RadioButton4->isChecked());
+    EXPECT_EQ(w.ChartZo->text(), "75R");
+    EXPECT_EQ(w.Label1->text(), "f=2MHz");
+    EXPECT_EQ(w.SeriesR->text(), " 150R");
+    EXPECT_EQ(w.SeriesX->text(), "+j75R");
+    EXPECT_EQ(w.SeriesXcomp->text(), " 5.97uH");
+    EXPECT_EQ(w.ParallelG->text(), " 5.33mS");
+    EXPECT_EQ(w.ParallelR->text(), " 187.5R");
+    EXPECT_EQ(w.ParallelB->text(), "-j2.67mS");
+    EXPECT_EQ(w.ParallelXcomp->text(), " 29.84uH");
 }
 
 TEST_F(GraphWindowTest, TransmissionDecibelReadoutsWithUnequalPorts)
