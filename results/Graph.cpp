@@ -106,7 +106,9 @@ QToolButton* MakeToolButton(QToolBar* bar, const QString& text, const QString& h
 
 void SetColour(QFrame* shape, int32_t colour)
 {
-    shape->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(colour).name()));
+    const QString sheet = QStringLiteral("background-color: %1;").arg(ToQColor(colour).name());
+    if (shape->styleSheet() != sheet)
+        shape->setStyleSheet(sheet);
 }
 
 // The display type of a trace: combo item, unit of its edits and values.
@@ -529,13 +531,10 @@ void TGraphwin::PaintBox1Paint()
     Painting = true;
     PaintBox1->FitImage();
 
-    RealEdit7->move(Xpanel->width() / 2 - RealEdit7->width() / 2, RealEdit7->y());
-    RealEdit6->move(Xpanel->width() - RealEdit6->width() - 4, 6);
-    ScrollBar1->resize(std::max(statusPanel->width() - ScrollBar1->x() - 22, 20), ScrollBar1->height());
-    Shape1->move(Shape1->x(), Y1panel->height() / 2);
-    Shape2->move(Shape2->x(), Y2panel->height() / 2);
-    RealEdit1->move(4, Y1panel->height() - RealEdit1->height() - 4);
-    RealEdit4->move(4, Y2panel->height() - RealEdit4->height() - 4);
+    PlacePanelControls();
+    // The window is made before the configuration is read: the legend marks take their colours here.
+    SetColour(Shape1, Environment.trace1color);
+    SetColour(Shape2, Environment.trace2color);
 
     QRadioButton* const radios1[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     QRadioButton* const radios2[] = {RadioButton5, RadioButton6, RadioButton7, RadioButton8};
@@ -636,8 +635,22 @@ void TGraphwin::Repaint()
     PaintBox1->update();
 }
 
+// The paint box repaints from its own resize, while the layout is still sizing
+// its neighbours; the window's resize comes after the layout and places them again.
+void TGraphwin::PlacePanelControls()
+{
+    RealEdit7->move(Xpanel->width() / 2 - RealEdit7->width() / 2, RealEdit7->y());
+    RealEdit6->move(Xpanel->width() - RealEdit6->width() - 4, 6);
+    ScrollBar1->resize(std::max(statusPanel->width() - ScrollBar1->x() - 22, 20), ScrollBar1->height());
+    Shape1->move(Shape1->x(), Y1panel->height() / 2);
+    Shape2->move(Shape2->x(), Y2panel->height() / 2);
+    RealEdit1->move(4, Y1panel->height() - RealEdit1->height() - 4);
+    RealEdit4->move(4, Y2panel->height() - RealEdit4->height() - 4);
+}
+
 void TGraphwin::FormResize()
 {
+    PlacePanelControls();
     if (GraphKind == 1)
         Panel4->move(Panel4->x(), Y1panel->height() / 2 - 20 - Panel4->height());
     ComboBox1->move(ComboBox1->x(), Y1panel->height() / 2 + 20);

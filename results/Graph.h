@@ -87,6 +87,7 @@ public:
     // PaintBox1Paint, then the widget shows the new picture.
     void Repaint();
     void FormResize();
+    void PlacePanelControls();
 
     void DrawGraph(TCanvas& canvas, int X0, int Y0, int W, int H, bool printer = false);
     void DrawCursor(TCanvas& canvas, int X0, int Y0, int W, int H, int S, bool printer = false);

@@ -365,3 +365,25 @@ TEST_F(GraphWindowTest, MultiSweepRunAddsToThePictureWithoutRefreshing)
     EXPECT_EQ(img.pixel(x, y(-30)), Blue);
     ToleranceMode = 0;
 }
+
+TEST_F(GraphWindowTest, GrowingTheWindowKeepsBothAxisPanelsInShape)
+{
+    // Colours read after the window was made, as the configuration is at start-up.
+    Environment.trace1color = 0x00FF00;
+    Environment.trace2color = 0x00FFFF;
+    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    w.resize(1000, 800);
+    QApplication::processEvents();
+    Screenshot("grown");
+    // The lower limit edits sit at the bottom of their panels, the legend marks half-way down.
+    const int h1 = w.Y1panel->height();
+    const int h2 = w.Y2panel->height();
+    EXPECT_EQ(w.RealEdit1->geometry().bottom(), h1 - 5);
+    EXPECT_EQ(w.RealEdit4->geometry().bottom(), h2 - 5);
+    EXPECT_EQ(w.Shape1->y(), h1 / 2);
+    EXPECT_EQ(w.Shape2->y(), h2 / 2);
+    EXPECT_LT(w.Panel4->geometry().bottom(), w.RealEdit1->y());
+    // The legend marks show the trace colours.
+    EXPECT_EQ(w.Shape1->grab().toImage().pixel(6, 6), qRgb(0, 255, 0));
+    EXPECT_EQ(w.Shape2->grab().toImage().pixel(6, 6), qRgb(255, 255, 0));
+}
