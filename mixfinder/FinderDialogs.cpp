@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -53,6 +54,9 @@ void CentreOnScreen(QWidget* window)
     const QScreen* screen = window->screen();
     if (!screen)
         return;
+    // A window not yet shown has not been laid out: take its own size first.
+    if (window->layout())
+        window->layout()->activate();
     QRect frame(QPoint(0, 0), window->size());
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());

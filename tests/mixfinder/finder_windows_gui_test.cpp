@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -143,14 +144,20 @@ TEST_F(FinderWindows, StopDuringALongSearchPrintsTheAbortedLine)
         ASSERT_EQ(Edit(n)->text(), "9999th");
     }
     bool searchDisabled = false;
+    QPoint centreOffset;
     QTimer::singleShot(0, progressbox.get(), [&] {
         searchDisabled = !form->OKBtn->isEnabled();
+        centreOffset =
+            progressbox->frameGeometry().center() - progressbox->screen()->availableGeometry().center();
         SaveScreenshot(progressbox.get(), "vorpex_progress_box");
         Click(progressbox->CancelBtn);
     });
     Click(form->OKBtn);
 
     EXPECT_TRUE(searchDisabled);
+    // Centred at its own small size (give or take the counter text), not at the size of a window not yet laid
+    // out.
+    EXPECT_LE(centreOffset.manhattanLength(), 6) << centreOffset.x() << "," << centreOffset.y();
     const QStringList lines = Output();
     ASSERT_GE(lines.size(), 8);
     EXPECT_TRUE(lines[0].startsWith("Vorpex Search V2.12")); // the first rule is gone
