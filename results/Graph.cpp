@@ -346,6 +346,16 @@ void TGraphwin::CreateControls()
     SetColour(Shape2, Environment.trace2color);
     SetColour(Shape5, Environment.trace1color);
 
+    // The graph commands behind these controls do not exist yet: they show the settings
+    // but take no input, so a press never looks like a change that did not happen.
+    for (QToolButton* b : {sqrgridbtn, smithzbtn, polarbtn, ListBtn, linbtn, logbtn, ToolButton4})
+        b->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
+                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2)})
+        w->setEnabled(false);
+    for (TRealEdit* e : {RealEdit1, RealEdit2, RealEdit3, RealEdit4, RealEdit5, RealEdit6, RealEdit7})
+        e->setReadOnly(true);
+
     connect(PaintBox1, &TPaintBox::resized, this, Guarded([this] {
                 if (!Painting)
                     Repaint();
