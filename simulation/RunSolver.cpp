@@ -23,9 +23,9 @@ inline Tcomplex Sub(const Tcomplex& a, const Tcomplex& b)
     return {a.re - b.re, a.im - b.im};
 }
 
-inline Tcomplex Div(const Tcomplex& a, const Tcomplex& b)
+// a / b where d is b's squared modulus as CDiv rounds it.
+inline Tcomplex Div(const Tcomplex& a, const Tcomplex& b, double d)
 {
-    const double d = static_cast<double>(L(b.re) * L(b.re) + L(b.im) * L(b.im));
     // The zero divisor and the overflow keep their flag and fault.
     if (d == 0.0 || std::isinf(d))
         return CDiv(a, b);
@@ -66,9 +66,8 @@ inline bool ModAtLeast(L x, L y)
 
 // (1, 0) / b without the product: (1, 0)·conj(b) is (b.re, -b.im), and
 // where a part of b is zero the product's zero carries these signs.
-inline Tcomplex Reciprocal(const Tcomplex& b)
+inline Tcomplex Reciprocal(const Tcomplex& b, double d)
 {
-    const double d = static_cast<double>(L(b.re) * L(b.re) + L(b.im) * L(b.im));
     if (d == 0.0 || std::isinf(d))
         return CDiv(Tcomplex{1.0, 0.0}, b);
     double re = b.re;
@@ -79,6 +78,31 @@ inline Tcomplex Reciprocal(const Tcomplex& b)
         im = std::signbit(b.re) && !std::signbit(b.im) ? -0.0 : 0.0;
     return {re / d, im / d};
 }
+
+inline double RoundedSquare(const Tcomplex& b)
+{
+    return static_cast<double>(L(b.re) * L(b.re) + L(b.im) * L(b.im));
+}
+
+inline Tcomplex Reciprocal(const Tcomplex& b)
+{
+    return Reciprocal(b, RoundedSquare(b));
+}
+
+// The squared modulus in plain double arithmetic: within a few units of the
+// last place of the exact one while it stays inside SafeSquare's range.
+inline double QuickSquare(const Tcomplex& z)
+{
+    return z.re * z.re + z.im * z.im;
+}
+
+inline bool SafeSquare(double q)
+{
+    return q >= 1e-280 && q <= 1e280;
+}
+
+// Quick squares this far apart order the exact moduli the same way.
+constexpr double Apart = 1e-10;
 
 const Tcomplex Tiny = {1e-30, 1e-30};
 
@@ -107,12 +131,6 @@ template <class F> inline void ForEach(std::uint64_t bits, F f)
         bits &= bits - 1;
         f(k);
     }
-}
-
-inline void SwapMembers(std::uint64_t& s, int a, int b)
-{
-    if (((s >> a) ^ (s >> b)) & 1)
-        s ^= Bit(a) | Bit(b);
 }
 
 } // namespace
@@ -175,22 +193,56 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
     for (int i = 1; i <= n; ++i)
         ForEach(RowSet[i], [&](int c) { ColSet[c] |= Bit(i); });
 
-    // Row scaling; entries outside a row's set are zero and never replace the kept one.
+    // Row scaling; entries outside a row's set are zero and never replace the
+    // kept one. Quick squares decide where they are clearly apart; near-ties
+    // and squares out of their range take the exact moduli.
     for (int i = 1; i <= n; ++i) {
+        int best = 0;
+        double bestQuick = 0;
+        bool exact = false;
+        for (std::uint64_t bits = RowSet[i]; bits && !exact; bits &= bits - 1) {
+            const int c = std::countr_zero(bits);
+            const Tcomplex& z = a[i][c];
+            const double q = QuickSquare(z);
+            if (!SafeSquare(q)) {
+                // A zero never replaces the kept entry.
+                exact = z.re != 0.0 || z.im != 0.0;
+            } else if (best == 0 || q > bestQuick * (1 + Apart))
+                best = c, bestQuick = q;
+            else if (q >= bestQuick * (1 - Apart) && ModGreater(Square(z), Square(a[i][best])))
+                best = c, bestQuick = q;
+        }
         Tcomplex big = {0.0, 0.0};
-        L bigSquare = 0;
-        ForEach(RowSet[i], [&](int c) {
-            const L sq = Square(a[i][c]);
-            if (ModGreater(sq, bigSquare)) {
-                big = a[i][c];
-                bigSquare = sq;
-            }
-        });
-        if (bigSquare == 0) {
+        bool zeroRow = best == 0;
+        if (exact) {
+            L bigSquare = 0;
+            ForEach(RowSet[i], [&](int c) {
+                const L sq = Square(a[i][c]);
+                if (ModGreater(sq, bigSquare)) {
+                    big = a[i][c];
+                    bigSquare = sq;
+                }
+            });
+            zeroRow = bigSquare == 0;
+        } else if (!zeroRow) {
+            big = a[i][best];
+        }
+        if (zeroRow) {
             LUMathError = true;
             return false;
         }
-        Scale[i] = Reciprocal(big);
+        Big[i] = big;
+        if (exact) {
+            // Out of range the division may raise its flag or fault: it runs now, as in the plain LU.
+            Scale[i] = Reciprocal(big);
+            ScaleReady[i] = true;
+            const double s2 = QuickSquare(Scale[i]);
+            ScaleQuick[i] = SafeSquare(s2) ? s2 : -1.0;
+        } else {
+            // In range the division is harmless; it waits until a near-tie needs it.
+            ScaleReady[i] = false;
+            ScaleQuick[i] = 1.0 / bestQuick;
+        }
     }
 
     // a[i][j] minus the products a[i][k]·a[k][j], k < limit, that can be non-zero, in ascending k.
@@ -224,27 +276,53 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
         const std::uint64_t rest = Range(j, n);
         std::uint64_t lower = ColSet[j] & rest;
         ForEach(ColSet[j] & above, [&](int k) { lower |= ColSet[k] & rest; });
-        L bestSquare = 0;
-        int pivot = n;
+        // The scaled moduli as the plain search forms them, only for near-ties
+        // and quick squares out of range.
+        const auto exactScaled = [&](int i) {
+            if (i == 0)
+                return L(0);
+            if (!ScaleReady[i]) {
+                Scale[i] = Reciprocal(Big[i]);
+                ScaleReady[i] = true;
+            }
+            return Square(Mul(Scale[i], a[i][j]));
+        };
+        int best = 0;
+        double bestQuick = -1.0; // below zero: no usable quick square
         ForEach(lower, [&](int i) {
             eliminate(i, j, j);
-            const L sq = Square(Mul(Scale[i], a[i][j]));
-            if (ModAtLeast(sq, bestSquare)) {
-                bestSquare = sq;
-                pivot = i;
+            const double q = QuickSquare(a[i][j]);
+            const double t = ScaleQuick[i] * q;
+            const bool quick = SafeSquare(q) && SafeSquare(t);
+            bool take;
+            if (quick && best == 0)
+                take = true;
+            else if (quick && bestQuick > 0 && t > bestQuick * (1 + Apart))
+                take = true;
+            else if (quick && bestQuick > 0 && t < bestQuick * (1 - Apart))
+                take = false;
+            else
+                take = ModAtLeast(exactScaled(i), exactScaled(best));
+            if (take) {
+                best = i;
+                bestQuick = quick ? t : -1.0;
             }
         });
         // Every candidate zero: the plain search ends on the last row.
-        if (bestSquare == 0)
+        int pivot = best;
+        if (best == 0 || (bestQuick < 0 && exactScaled(best) == 0))
             pivot = n;
 
         if (pivot != j) {
-            ForEach(RowSet[j] | RowSet[pivot], [&](int c) {
-                std::swap(a[j][c], a[pivot][c]);
-                SwapMembers(ColSet[c], j, pivot);
-            });
+            ForEach(RowSet[j] | RowSet[pivot], [&](int c) { std::swap(a[j][c], a[pivot][c]); });
+            // Only a column one of the two rows lacks changes its members.
+            const std::uint64_t both = Bit(j) | Bit(pivot);
+            ForEach(RowSet[j] ^ RowSet[pivot], [&](int c) { ColSet[c] ^= both; });
             std::swap(RowSet[j], RowSet[pivot]);
+            Big[pivot] = Big[j];
             Scale[pivot] = Scale[j];
+            ScaleReady[pivot] = ScaleReady[j];
+            ScaleQuick[pivot] = ScaleQuick[j];
         }
         Perm[j] = pivot;
         if (a[j][j].re == 0.0 && a[j][j].im == 0.0) {
@@ -253,8 +331,9 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
             ColSet[j] |= Bit(j);
         }
 
+        Den[j] = RoundedSquare(a[j][j]);
         if (j < n) {
-            const Tcomplex f = Reciprocal(a[j][j]);
+            const Tcomplex f = Reciprocal(a[j][j], Den[j]);
             ForEach(ColSet[j] & Range(j + 1, n), [&](int i) { a[i][j] = Mul(a[i][j], f); });
         }
     }
@@ -284,7 +363,7 @@ void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b) cons
     for (int i = n; i >= 1; --i) {
         Tcomplex s = b[i];
         ForEach(RowSet[i] & Range(i + 1, n), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
-        b[i] = Div(s, a[i][i]);
+        b[i] = Div(s, a[i][i], Den[i]);
     }
 }
 
@@ -331,7 +410,7 @@ void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b1, Tco
             s1 = Sub(s1, Mul(a[i][k], b1[k]));
             s2 = Sub(s2, Mul(a[i][k], b2[k]));
         });
-        b1[i] = Div(s1, a[i][i]);
-        b2[i] = Div(s2, a[i][i]);
+        b1[i] = Div(s1, a[i][i], Den[i]);
+        b2[i] = Div(s2, a[i][i], Den[i]);
     }
 }

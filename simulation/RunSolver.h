@@ -44,5 +44,9 @@ private:
     TIndexSet ColSet[101] = {};  // possibly non-zero rows of each column
     TIndexSet Dirty[101] = {};   // entries written since the last clear, by row
     TpermutationVector Perm = {};
-    Tcomplex Scale[101] = {};
+    Tcomplex Big[101] = {};   // the largest entry of each row
+    Tcomplex Scale[101] = {}; // its reciprocal, once ScaleReady
+    bool ScaleReady[101] = {};
+    double ScaleQuick[101] = {}; // quick squared modulus of Scale, -1 out of range
+    double Den[101] = {};        // rounded squared modulus of each pivot
 };

@@ -1,5 +1,8 @@
 #include "simulation/RunSolver.h"
 
+#include "platform/Faults.h"
+
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -180,4 +183,84 @@ TEST(RunSolver, SingularColumnTakesTinyPivotLikeThePlainLu)
     f->solver.BackSubstitute(f->m, b);
     ExpectSameBits(b, r, 2);
     EXPECT_GT(CAbs(b[2]), 1e20);
+}
+
+// Entries of equal and nearly equal modulus make the pivot searches decide
+// ties, and magnitudes far from 1 take them out of the quick comparisons'
+// range; pivots, flags and faults still follow the plain LU.
+TEST(RunSolver, TiesAndExtremeMagnitudesMatchPlainLuBitForBit)
+{
+    const Tcomplex unit[] = {{3, 4}, {4, 3}, {5, 0}, {0, 5}, {-3, 4}, {4, -3}, {0, -5}, {-5, 0}};
+    const double scales[] = {1, 1, 1, 1 + 0x1p-52, 1 - 0x1p-53, 1 + 0x1p-40, 2, 1e-145, 1e145, 1e-160};
+    std::mt19937_64 rng(11);
+    auto f = std::make_unique<Fixture>();
+    int checked = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const int n = 2 + trial % 12;
+        const bool extreme = trial % 4 == 3;
+        const RandomCircuit c = MakeCircuit(rng, n, n + n / 2 + 1, trial % 2 == 0);
+        f->solver.BeginPattern(n);
+        for (const Element& e : c.elements)
+            f->solver.AddCoupling(e.a, e.b);
+        f->solver.FinishPattern();
+        f->solver.ClearMatrix(f->m);
+        f->plain = TcomplexMatrix{};
+        std::uniform_int_distribution<int> pick(0, 7);
+        std::uniform_int_distribution<int> scale(0, extreme ? 9 : 6);
+        for (const Element& e : c.elements) {
+            const Tcomplex u = unit[pick(rng)];
+            const double k = scales[scale(rng)];
+            const Tcomplex y = {u.re * k, u.im * k};
+            for (TcomplexMatrix* m : {&f->m, &f->plain}) {
+                TcomplexMatrix& a = *m;
+                a[e.a][e.a] = CAdd(a[e.a][e.a], y);
+                a[e.b][e.b] = CAdd(a[e.b][e.b], y);
+                a[e.a][e.b] = CSub(a[e.a][e.b], y);
+                a[e.b][e.a] = CSub(a[e.b][e.a], y);
+            }
+        }
+        TcomplexVector b{}, r{};
+        b[1] = r[1] = {0.02, 0.0};
+        b[n] = r[n] = {0.0, 0.02};
+
+        LUMathError = ComplexOverflow = false;
+        bool plainOk = false;
+        bool plainFault = false;
+        try {
+            plainOk = LUSolve(f->plain, n, r);
+        } catch (const FloatFault&) {
+            plainFault = true;
+        }
+        const bool plainMath = LUMathError;
+        const bool plainOverflow = ComplexOverflow;
+
+        LUMathError = ComplexOverflow = false;
+        bool ok = false;
+        bool fault = false;
+        try {
+            ok = f->solver.Decompose(f->m);
+            if (ok)
+                f->solver.BackSubstitute(f->m, b);
+        } catch (const FloatFault&) {
+            fault = true;
+        }
+        ASSERT_EQ(fault, plainFault) << "trial " << trial;
+        if (fault)
+            continue;
+        EXPECT_EQ(ok, plainOk) << "trial " << trial;
+        EXPECT_EQ(LUMathError, plainMath) << "trial " << trial;
+        EXPECT_EQ(ComplexOverflow, plainOverflow) << "trial " << trial;
+        // An overflowed solve is left out: a term skipped for its zero
+        // factor is not formed as zero times infinity.
+        bool finite = true;
+        for (int i = 1; i <= n; ++i)
+            finite = finite && std::isfinite(r[i].re) && std::isfinite(r[i].im);
+        if (ok && plainOk && finite) {
+            ExpectSameBits(b, r, n);
+            ++checked;
+        }
+    }
+    LUMathError = ComplexOverflow = false;
+    EXPECT_GT(checked, 300);
 }
