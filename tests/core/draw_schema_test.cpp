@@ -137,8 +137,41 @@ TEST_F(Draw, LabelFontSizeFollowsScaleAndZeroHidesLabelsOnly)
     TheSchema.drawdat.numcomps = 1;
     TheSchema.drawdat.comps[1] = r;
     DrawSchema(TheSchema, c, 10, 20, 3, 8);
-    EXPECT_EQ(c.Describe()[2], "line 41,37 41,41"); // (110*3/8, 200*3/8) .. (110*3/8, 210*3/8)
+    EXPECT_EQ(c.Describe()[2], "line 41,37 41,41"); // (110*3/8, 100*3/8) .. (110*3/8, 110*3/8)
     EXPECT_EQ(c.ops[2].penWidth, 0);
+    // Label points are offset before mapping: 120*3/8 = 45, (120-15)*3/8 = 39, (120-3)*3/8 = 43.
+    EXPECT_EQ(c.Describe()[0], "text 45,39 '50R'");
+    EXPECT_EQ(c.Describe()[1], "text 45,43 '+1%,-1%'");
+    TheSchema.drawdat.comps[1].crot = 2;
+    TRecordingCanvas turned;
+    DrawSchema(TheSchema, turned, 10, 20, 3, 8);
+    // (110-15)*3/8 = 35, (120+10-3)*3/8 = 47, (120+10+9)*3/8 = 52.
+    EXPECT_EQ(turned.Describe()[0], "text 35,47 '50R'");
+    EXPECT_EQ(turned.Describe()[1], "text 35,52 '+1%,-1%'");
+
+    // Too small for text: the block keeps its outline but loses its texts.
+    TRecordingCanvas tiny;
+    DrawComponent(tiny, 0, 0, comp(ctTwoPortBlock, 200, 200), 1, 9);
+    EXPECT_TRUE(texts(tiny).empty());
+    EXPECT_EQ(tiny.OpsOf(TCanvasOpKind::Line).size(), 9u);
+}
+
+TEST_F(Draw, MappingTruncatesTowardZero)
+{
+    SchemaBuilder b;
+    b.dd().numshapes = 1;
+    b.dd().shapes[1] = {1, false, {1, 1}, {20, 7}};
+    TRecordingCanvas c;
+    DrawShape(*b, c, 1, -6, -10, 1, 2);
+    // (-5/2, -9/2) and (14/2, -3/2): rounded toward zero, not down.
+    EXPECT_EQ(c.Describe(), (Strings{"line -2,-4 7,-1"}));
+
+    b.dd().numshapes = 0;
+    b.dd().marks[0].x = 1;
+    b.dd().marks[1] = {0, 0};
+    TRecordingCanvas m;
+    DrawSchema(*b, m, 0, 0, 3, 2);
+    EXPECT_EQ(m.Describe(), (Strings{"ellipse -7,-7 7,7"})); // -15/2 and 15/2
 }
 
 TEST_F(Draw, DefaultLabelTextsOfEveryKind)
