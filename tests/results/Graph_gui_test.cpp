@@ -1,5 +1,6 @@
 #include "core/Environment.h"
 #include "core/Simdeclr.h"
+#include "platform/RecordingCanvas.h"
 #include "platform/testing/GTestHooks.h"
 #include "platform/widgets/RealEdit.h"
 #include "results/Graph.h"
@@ -248,6 +249,37 @@ TEST_F(GraphWindowTest, LoadOf100PlusJ50OnEveryChart)
     EXPECT_EQ(w.ParallelR->text(), " 187.5R");
     EXPECT_EQ(w.ParallelB->text(), "-j2.67mS");
     EXPECT_EQ(w.ParallelXcomp->text(), " 29.84uH");
+}
+
+TEST_F(GraphWindowTest, CursorOnAPrinterRectangle)
+{
+    // A 4000 x 3000 rectangle at (100, 200): pen 5 wide, markers of half-size 10.
+    auto markers = [this](int position) {
+        MoveCursor(position);
+        TRecordingCanvas c;
+        w.DrawGraph(c, 100, 200, 4000, 3000, true);
+        c.ops.clear();
+        w.DrawCursor(c, 100, 200, 4000, 3000, 10, true);
+        std::vector<std::vector<TCanvasPoint>> boxes;
+        for (const TCanvasOp& op : c.OpsOf(TCanvasOpKind::Rectangle)) {
+            EXPECT_EQ(op.penWidth, 5);
+            EXPECT_EQ(op.penMode, TPenMode::Invert);
+            EXPECT_EQ(op.brushStyle, TBrushStyle::Clear);
+            boxes.push_back(op.points);
+        }
+        return boxes;
+    };
+    using Boxes = std::vector<std::vector<TCanvasPoint>>;
+
+    // 1 to 2 MHz over 4000 pixels, -40..10 dB over 3000: -15 dB at 1500, -40 dB at 3000.
+    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    EXPECT_EQ(markers(1), (Boxes{{{90, 1690}, {111, 1711}}, {{90, 3190}, {111, 3211}}}));
+    // At 1.5 MHz both traces are at -15 dB: one marker.
+    EXPECT_EQ(markers(6), (Boxes{{{2090, 1690}, {2111, 1711}}}));
+
+    // Chart centre (2100, 1700), radius 1490: 0.4 + j0.2 lies at (2696, 1402).
+    Run(2, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
+    EXPECT_EQ(markers(3), (Boxes{{{2686, 1392}, {2707, 1413}}}));
 }
 
 TEST_F(GraphWindowTest, TransmissionDecibelReadoutsWithUnequalPorts)
