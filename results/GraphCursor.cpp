@@ -165,7 +165,11 @@ TDbReadout DbReadout(double sRe, double sIm, double q)
     // The point is the true S-parameter, impedance factor included: its
     // 20 log |S| is the power ratio, and the voltage ratio takes the impedance
     // ratio out again.
-    const double dbS = 20 * SafeLog10(std::hypot(sRe, sIm));
-    const double dbQ = 10 * SafeLog10(q);
-    return {" " + FormatEng(2, dbS - dbQ) + "dB", " " + FormatEng(2, dbS) + "dB"};
+    // No transmission shows the rectangular chart's floor, not the huge figure
+    // of the logarithm's guard.
+    const double floor = -400;
+    const double magnitude = std::hypot(sRe, sIm);
+    const double dbS = magnitude > 0 ? std::max(floor, 20 * SafeLog10(magnitude)) : floor;
+    const double dbV = dbS > floor ? dbS - 10 * SafeLog10(q) : floor;
+    return {" " + FormatEng(2, dbV) + "dB", " " + FormatEng(2, dbS) + "dB"};
 }

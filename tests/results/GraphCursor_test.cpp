@@ -96,6 +96,12 @@ TEST(GraphReadouts, DecibelFiguresWithUnequalPortImpedances)
     EXPECT_EQ(s12.Power, " -8.86dB");
     const TDbReadout equal = DbReadout(0.3606, 0, 1);
     EXPECT_EQ(equal.Voltage, equal.Power);
+
+    // No transmission at all (port 2 shorted or cut off) is the rectangular
+    // chart's floor of -400 dB, not a colossal gain.
+    const TDbReadout none = DbReadout(0, 0, 50.0 / 75.0);
+    EXPECT_EQ(none.Voltage, " -400dB");
+    EXPECT_EQ(none.Power, " -400dB");
 }
 
 namespace {
