@@ -78,10 +78,17 @@ MsgResult ShowQtMessageBox(const std::string& text, MsgSymbol symbol, MsgButtons
     }
 }
 
+// The filters are written for a desktop where "*.*" matches every file; Qt
+// takes it literally and would hide files without a dot.
+static QString QtNameFilter(const std::string& filter)
+{
+    return FromUtf8(filter).replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+}
+
 std::optional<std::string> ShowQtFileDialog(FileDialogKind kind, const FileDialogRequest& request)
 {
     QFileDialog dialog(DialogParent(), FromUtf8(request.title), FromUtf8(request.directory),
-                       FromUtf8(request.filter));
+                       QtNameFilter(request.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (kind == FileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

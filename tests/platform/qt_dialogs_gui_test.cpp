@@ -197,6 +197,20 @@ TEST_F(QtDialogsTest, SaveDialogAddsTheExtensionAndCancelGivesNothing)
     EXPECT_EQ(ChooseSaveFile(req), std::nullopt);
 }
 
+// "*.*" means every file on the desktop the filters were written for; Qt would
+// take it literally and hide files without a dot.
+TEST_F(QtDialogsTest, AllFilesFilterListsFilesWithoutADot)
+{
+    QStringList filters;
+    WhenShown<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        d->reject();
+    });
+    FileDialogRequest req{"Open", "Circuit files (*.cct);;All files (*.*)", "", "", "cct"};
+    EXPECT_EQ(ChooseOpenFile(req), std::nullopt);
+    EXPECT_EQ(filters, QStringList({"Circuit files (*.cct)", "All files (*)"}));
+}
+
 TEST_F(QtDialogsTest, ColorDialogConvertsTheColourOrder)
 {
     QColor shown;
