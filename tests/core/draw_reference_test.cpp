@@ -86,6 +86,6 @@ TEST_P(DrawReference, MatchesTheStoredImage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, DrawReference, ::testing::Values("lowpass7", "amplifier"));
+INSTANTIATE_TEST_SUITE_P(Examples, DrawReference, ::testing::Values("lowpass7", "amplifier", "quarterwave"));
 
 } // namespace
