@@ -54,6 +54,11 @@ TResultFileWriter::~TResultFileWriter()
     // A run ended by a fault: keep the values written so far, as a file
     // flushed number by number would.
     if (File) {
+        try {
+            Flush();
+        } catch (const IoError&) {
+            return;
+        }
         File->commit();
         File.reset();
     }
@@ -67,15 +72,21 @@ void TResultFileWriter::Open(const std::string& path)
     if (!file->open(QIODevice::WriteOnly))
         throw IoError("Cannot create file", path);
     File = std::move(file);
-    Write("! Tarvo95 S parameter simulation result\r\n");
-    Write("# MHz MA\r\n");
+    Line.clear();
+    Line += "! Tarvo95 S parameter simulation result\r\n";
+    Line += "# MHz MA\r\n";
+    Flush();
 }
 
-void TResultFileWriter::Write(const std::string& text)
+// Whole lines go to the file: one write per point instead of one per number.
+void TResultFileWriter::Flush()
 {
-    if (!File)
+    if (!File || Line.empty())
         return;
-    if (File->write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    const qint64 size = static_cast<qint64>(Line.size());
+    const bool ok = File->write(Line.data(), size) == size;
+    Line.clear();
+    if (!ok) {
         File->cancelWriting();
         File.reset();
         throw IoError("Cannot write file", Path);
@@ -84,7 +95,10 @@ void TResultFileWriter::Write(const std::string& text)
 
 void TResultFileWriter::AddNumber(double x, int decimals)
 {
-    Write(FormatFixed(decimals, x) + " ");
+    if (!File)
+        return;
+    Line += FormatFixed(decimals, x);
+    Line += ' ';
 }
 
 void TResultFileWriter::AddPair(double mag, double radians)
@@ -95,13 +109,17 @@ void TResultFileWriter::AddPair(double mag, double radians)
 
 void TResultFileWriter::EndLine()
 {
-    Write("\r\n");
+    if (!File)
+        return;
+    Line += "\r\n";
+    Flush();
 }
 
 void TResultFileWriter::Close()
 {
     if (!File)
         return;
+    Flush();
     const bool ok = File->commit();
     File.reset();
     if (!ok)

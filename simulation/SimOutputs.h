@@ -50,8 +50,9 @@ public:
     void Close();
 
 private:
-    void Write(const std::string& text);
+    void Flush();
 
     std::unique_ptr<QSaveFile> File;
     std::string Path;
+    std::string Line; // the text not yet written
 };
