@@ -199,6 +199,10 @@ TEST_F(StabilityTest, CentreOnTheChartCentreAndChartCentreInsideTheCircle)
     const QImage image = Hatched({Circle(50, 0, 50.5, 1)});
     EXPECT_EQ(LitPixels(image, 0, 78), 0);
     EXPECT_GT(LitPixels(image, 82, 300), 3000);
+    // With a negative factor the outside, left of x = 80, is the unstable side.
+    const QImage outside = Hatched({Circle(50, 0, 50.5, -1)});
+    EXPECT_GT(LitPixels(outside, 0, 78), 1000);
+    EXPECT_EQ(LitPixels(outside, 82, 300), 0);
 }
 
 TEST_F(StabilityTest, MarkerDrawnTwiceIsGone)
