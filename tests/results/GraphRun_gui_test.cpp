@@ -8,6 +8,7 @@
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
 #include "simulation/SimulationRun.h"
+#include "tests/simulation/CircuitBuilder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -152,4 +154,71 @@ TEST_F(GraphRunTest, ChartsAndTableOfTheFilter)
     const double mag = StrToEng(w.StringGrid1->item(51, 3)->text().toStdString());
     EXPECT_NEAR(mag, std::pow(10, ButterworthS21dB(SweepFreq(51)) / 20), 0.01);
     Screenshot("data_list");
+}
+
+// Loads on port 1 alone, run and read at the cursor on a Smith chart. The
+// read-outs are worked out from the load, not from the run.
+TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
+{
+    auto start = [] {
+        circuit::Reset(TheSchema);
+        TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+        TheSchema.polarmeaswhat = 1;
+        circuit::Port1(TheSchema, 100, 100);
+    };
+
+    // 25 ohms: G = -1/3.
+    start();
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(25));
+    Run(2);
+    MoveCursor(1);
+    EXPECT_EQ(w.Label1->text(), "f=1MHz");
+    EXPECT_EQ(w.Label2->text(), "0.33");
+    EXPECT_EQ(w.SeriesR->text(), " 25R");
+    EXPECT_EQ(w.ParallelG->text(), " 0.04S");
+    EXPECT_EQ(w.ParallelR->text(), " 25R");
+
+    // 100 ohms in series with 7.9577 uH to ground, +j50 ohms at 1 MHz:
+    // 125 ohms parallel with 39.79 uH.
+    start();
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(100));
+    circuit::Shunt(TheSchema, ctInductor, 140, 100, circuit::Val(50 / (2 * std::numbers::pi * 1e6)));
+    Run(2);
+    MoveCursor(1);
+    EXPECT_EQ(w.Label2->text(), "0.45");
+    EXPECT_EQ(w.Label3->text(), "26.57Deg");
+    EXPECT_EQ(w.SeriesR->text(), " 100R");
+    EXPECT_EQ(w.SeriesX->text(), "+j50R");
+    EXPECT_EQ(w.SeriesXcomp->text(), " 7.96uH");
+    EXPECT_EQ(w.ParallelR->text(), " 125R");
+    EXPECT_EQ(w.ParallelB->text(), "-j4mS");
+    EXPECT_EQ(w.ParallelXcomp->text(), " 39.79uH");
+    // At 2 MHz the reactance doubles: Z = 100 + j100, G = (1 + j2) / (3 + j2).
+    MoveCursor(2);
+    EXPECT_EQ(w.Label1->text(), "f=2MHz");
+    EXPECT_EQ(w.SeriesX->text(), "+j100R");
+    EXPECT_EQ(w.SeriesXcomp->text(), " 7.96uH");
+    EXPECT_EQ(w.ParallelR->text(), " 200R");
+    EXPECT_EQ(w.ParallelXcomp->text(), " 15.92uH");
+    Screenshot("load_100_j100");
+
+    // Nearly open, 100 Gohm: G = 1 - 1e-9.
+    start();
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(1e11));
+    Run(3);
+    MoveCursor(1);
+    EXPECT_EQ(w.Label2->text(), "1");
+    EXPECT_EQ(w.SeriesR->text(), " 100GR");
+    EXPECT_EQ(w.ParallelG->text(), " 10pS");
+    EXPECT_EQ(w.ParallelR->text(), " 100GR");
+
+    // Nearly shorted, 2 uohm: G = -1 + 8e-8.
+    start();
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(2e-6));
+    Run(5);
+    MoveCursor(1);
+    EXPECT_EQ(w.Label2->text(), "1");
+    EXPECT_EQ(w.SeriesR->text(), " 2uR");
+    EXPECT_EQ(w.ParallelG->text(), " 500kS");
+    EXPECT_EQ(w.ParallelR->text(), " 2uR");
 }
