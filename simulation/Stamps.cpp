@@ -186,8 +186,19 @@ void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
     const double zo = c.value[1].TolEn ? c.value[1].actual : c.value[1].nom;
     const double len = c.value[3].TolEn ? c.value[3].actual : c.value[3].nom;
     const double theta = TwoPi * len * f / c.value[2].nom;
-    const Tcomplex self = imag(-Cot(theta) / zo);
-    const Tcomplex mutual = imag(Csc(theta) / zo);
+    // Near a whole number of half waves the entries grow as 1 / sin and their rounding
+    // swamps the port loads; a sine kept at 1e-8 or more leaves an error of that order
+    // instead. An exact zero keeps the guarded 1e25, which ties the two ends exactly.
+    constexpr double minSine = 1e-8;
+    double cot = Cot(theta), csc = Csc(theta);
+    const double sine = std::sin(theta);
+    if (sine != 0.0 && std::abs(sine) < minSine) {
+        const double kept = std::copysign(minSine, sine);
+        csc = 1 / kept;
+        cot = std::copysign(std::sqrt(1 - kept * kept), std::cos(theta)) / kept;
+    }
+    const Tcomplex self = imag(-cot / zo);
+    const Tcomplex mutual = imag(csc / zo);
     const int a = pin(c, 1), b = pin(c, 2);
     add(m, a, a, self);
     add(m, b, b, self);

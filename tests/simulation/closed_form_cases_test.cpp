@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -370,3 +372,47 @@ TEST_F(RunFixture, LineImpedanceAndLengthFollowTheirOwnToleranceModes)
 }
 
 } // namespace
+
+// A series line between ports of z01 and z02 ohms, against its ABCD matrix. At whole
+// numbers of half waves the nodal entries grow as 1 / sin and must not swamp the ports.
+TEST(ClosedForms, SeriesLineAtAndNearWholeNumbersOfHalfWaves)
+{
+    struct Case
+    {
+        double z, len, f, z01, z02;
+    };
+    const Case cases[] = {
+        {70.71, 0.075, 2e9, 50, 100}, // the quarter-wave example at twice its frequency
+        {70.71, 0.075, 4e9, 50, 100}, // a whole wave
+        {70.71, 0.075, 6e9, 50, 100}, // three half waves
+        {100, 0.15, 1e9, 50, 50},     // half a wave
+        {100, 0.15, 1e9 * (1 + 1e-9), 50, 50},
+        {100, 0.15, 2e9 * (1 - 1e-12), 50, 50},
+        {70.71, 0.075, 1e9, 50, 100}, // a quarter wave matches
+        {70.71, 0.075, 1.3e9, 50, 100},
+        {50, 0, 1e9, 50, 100},     // length 0: a plain connection
+        {50, 1e-20, 1e9, 50, 100}, // the dialog's stand-in for length 0
+    };
+    for (const Case& k : cases) {
+        TestCircuit c(2);
+        TcomponentRec& tl = c.add(ctTxLine, {1, 2});
+        tl.value[1].nom = k.z;
+        tl.value[2].nom = 3e8;
+        tl.value[3].nom = k.len;
+        c.port(1, 1, k.z01);
+        c.port(2, 2, k.z02);
+        const TwoPortS s = c.solve(k.f);
+        const double t = 2 * std::numbers::pi * k.len * k.f / 3e8;
+        const Cx a = std::cos(t), b = J * k.z * std::sin(t), cc = J * std::sin(t) / k.z, d = std::cos(t);
+        const Cx den = a * k.z02 + b + cc * k.z01 * k.z02 + d * k.z01;
+        const Cx s11 = (a * k.z02 + b - cc * k.z01 * k.z02 - d * k.z01) / den;
+        const Cx s22 = (-a * k.z02 + b - cc * k.z01 * k.z02 + d * k.z01) / den;
+        const Cx s21 = 2 * std::sqrt(k.z01 * k.z02) / den;
+        const std::string what =
+            std::to_string(k.z) + " ohm, " + std::to_string(k.len) + " m at " + std::to_string(k.f);
+        EXPECT_LT(std::abs(s.s11 - s11), 1e-6) << what << " S11 " << s.s11 << " want " << s11;
+        EXPECT_LT(std::abs(s.s21 - s21), 1e-6) << what << " S21 " << s.s21 << " want " << s21;
+        EXPECT_LT(std::abs(s.s22 - s22), 1e-6) << what << " S22 " << s.s22 << " want " << s22;
+        EXPECT_LT(std::abs(s.s12 - s21), 1e-6) << what << " S12 " << s.s12;
+    }
+}

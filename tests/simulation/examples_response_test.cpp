@@ -122,4 +122,16 @@ TEST_F(ExampleResponse, QuarterWaveMatches50To100OhmAt1GHz)
     EXPECT_LT(p[1].y2, -40);
 }
 
+TEST_F(ExampleResponse, QuarterWaveAtTwiceItsFrequencyIsAHalfWave)
+{
+    // At 2 GHz the line is half a wave: port 1 sees the 100 ohm load itself, |S11| = 1/3,
+    // and all the power goes through: |S21|^2 = 8/9, shown as 20Log(V) with the port ratio 100/50.
+    const std::vector<Sample> p = sweep("quarterwave.cct", 1.9e9, 2e9, 2);
+    ASSERT_EQ(p.size(), 3u);
+    const double s11Db = 20 * std::log10(1.0 / 3), s21Db = 10 * std::log10(8.0 / 9) + 10 * std::log10(2.0);
+    EXPECT_NEAR(p[2].y2, s11Db, 0.01);
+    EXPECT_NEAR(p[2].y1, s21Db, 0.01);
+    EXPECT_NEAR(p[1].y2, s11Db, 0.05);
+}
+
 } // namespace
