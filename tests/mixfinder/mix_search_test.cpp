@@ -276,6 +276,76 @@ TEST_F(MixSearchTest, FullMemoShowsTheMessageOnceAndAborts)
     EXPECT_EQ(out.progress.size(), 6u);
 }
 
+TEST_F(MixSearchTest, TwoFixedFrequenciesWithNegativeCoefficients)
+{
+    // F1 7MHz and F2 3MHz, orders 2, band -4MHz to 1MHz: sums +-7b +-3c, the sign of b changing first.
+    TMixSearchEntries e = ThreeFixed();
+    e.F1 = 7e6;
+    e.F2 = 3e6;
+    e.N1 = 2;
+    e.N2 = 2;
+    e.enabled[3] = false;
+    e.N3 = 0;
+    e.fixedText[0] = " 7MHz";
+    e.fixedText[1] = " 3MHz";
+    e.Blo = -4e6;
+    e.Bhi = 1e6;
+    FakeOutput out;
+    out.headerLines = 6;
+    TMixSearch search(e, out);
+    search.Run();
+    // (0,0) 0; (0,1) -3; (1,1) -7+3 = -4 on the lower edge; (1,2) -7+6 = -1 and 7-6 = 1 on the upper edge.
+    const std::vector<std::string> expected = {
+        " ( 0Hz)", "-1*F2 (-3MHz)", "-1*F1+1*F2 (-4MHz)", "-1*F1+2*F2 (-1MHz)", "+1*F1-2*F2 ( 1MHz)",
+    };
+    EXPECT_EQ(out.Results(), expected);
+    EXPECT_EQ(out.lines[3], "F1= 7MHz");
+    EXPECT_EQ(out.lines[4], "F2= 3MHz");
+    // 2*3 = 6, then 6*3*2 = 36; step 4 over 9 tuples.
+    EXPECT_EQ(search.Total(), 36);
+    EXPECT_EQ(out.progress.size(), 9u);
+    EXPECT_EQ(out.progress.back().first, 36);
+}
+
+TEST_F(MixSearchTest, ZeroVariableCoefficientPrintsTheFixedPartOnly)
+{
+    // Variable 100kHz to 200kHz and fixed 1MHz, orders 1, band 800kHz to 1.15MHz.
+    TMixSearchEntries e = VariableAndOneFixed(800e3, 1.15e6);
+    e.Fvlo = 100e3;
+    e.Fvhi = 200e3;
+    e.F1 = 1e6;
+    e.Nv = 1;
+    e.N1 = 1;
+    FakeOutput out;
+    out.headerLines = 6;
+    TMixSearch(e, out).Run();
+    // a = 0: +1MHz. a = 1: [1.1, 1.2]MHz meets the band from above; -V+F runs from 900kHz down to 800kHz.
+    const std::vector<std::string> expected = {
+        "+1*F ( 1MHz)",
+        "+1*V+1*F ( 1.1MHz to  1.2MHz)",
+        "-1*V+1*F (900kHz to 800kHz)",
+    };
+    EXPECT_EQ(out.Results(), expected);
+}
+
+TEST_F(MixSearchTest, CheckedRowsOfOrderZeroTestOnlyTheZeroProduct)
+{
+    TMixSearchEntries e = VariableAndOneFixed(0, 1);
+    e.Nv = 0;
+    e.N1 = 0;
+    FakeOutput out;
+    TMixSearch search(e, out);
+    search.Run();
+    // Both rows count: 2*1 = 2, then 2*1*2 = 4; one tuple with step 4.
+    EXPECT_EQ(search.Total(), 4);
+    EXPECT_EQ(search.Step(), 4);
+    ASSERT_EQ(out.progress.size(), 1u);
+    EXPECT_EQ(out.progress[0], std::make_pair(std::int64_t(4), std::int64_t(4)));
+    ASSERT_EQ(out.lines.size(), 7u);
+    EXPECT_EQ(out.lines[3], "V=10MHz to 12MHz");
+    EXPECT_EQ(out.lines[6], " ( 0Hz)");
+}
+
 TEST(MixSearchLimits, ReversedLimitsSwapValuesAndTexts)
 {
     TMixSearchEntries e;
