@@ -35,7 +35,7 @@ std::string QStringToAnsi(const QString& text)
         }
         char byte = '?';
         for (int i = 0; i < 32; ++i)
-            if (High[i] == u && u != 0)
+            if (High[i] == u || (High[i] == 0 && u == 0x80 + i))
                 byte = char(0x80 + i);
         out += byte;
     }

@@ -95,4 +95,7 @@ TEST(FinderConfig, AnsiTextRoundTripsWindows1252)
     EXPECT_EQ(bytes, std::string("\xC4\x80 \x89 \xFF x"));
     EXPECT_EQ(AnsiToQString(bytes), text);
     EXPECT_EQ(QStringToAnsi(QString::fromUtf8("Ω")), "?");
+    // The five bytes Windows-1252 leaves unassigned come back as they were read.
+    const std::string unassigned = "\x81\x8D\x8F\x90\x9D";
+    EXPECT_EQ(QStringToAnsi(AnsiToQString(unassigned)), unassigned);
 }
