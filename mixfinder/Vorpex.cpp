@@ -122,6 +122,7 @@ void TMainForm::BuildControls()
         makeBox(fixed, 2 + i, i == 0, y);
         makeEdit(fixed, 4 + 2 * i, labels[i], "user label", 32, y, 70);
         makeEdit(fixed, 5 + 2 * i, freqs[i], hints[i], 108, y, 80);
+        makeText(fixed, "to", 194, y, 16);
         makeText(fixed, "order", 298, y, 38);
         makeEdit(fixed, 11 + i, "5th", orderHint, 338, y, 38);
     }
@@ -254,6 +255,8 @@ void TMainForm::OKBtnClick()
     if (searching)
         return;
     searching = true;
+    // Disabling the focused button would pass the focus on to Exit, so the next Space would quit.
+    const bool hadFocus = focusWidget() == OKBtn;
     OKBtn->setEnabled(false);
     try {
         Search();
@@ -262,6 +265,8 @@ void TMainForm::OKBtnClick()
     }
     searching = false;
     OKBtn->setEnabled(true);
+    if (hadFocus)
+        OKBtn->setFocus();
 }
 
 void TMainForm::Search()
