@@ -222,3 +222,30 @@ TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
     EXPECT_EQ(w.ParallelG->text(), " 500kS");
     EXPECT_EQ(w.ParallelR->text(), " 2uR");
 }
+
+// A matched 20 dB pad is stable for every source: its stability circle holds
+// the whole chart with the stable side inside, so nothing is hatched.
+TEST_F(GraphRunTest, MatchedPadShowsNoUnstableArea)
+{
+    circuit::Reset(TheSchema);
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
+    TheSchema.polarmeaswhat = 1;
+    // Pi pad for 50 ohms: 61.11 ohms shunt, 247.5 ohms series.
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(61.111));
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(247.5));
+    circuit::Shunt(TheSchema, ctResistor, 140, 100, circuit::Val(61.111));
+    circuit::Port2(TheSchema, 140, 100);
+    Run(2);
+    MoveCursor(3);
+    const QImage plain = w.PaintBox1->Image().copy();
+
+    CirclesOn = true;
+    Run(2);
+    MoveCursor(2);
+    MoveCursor(3);
+    EXPECT_TRUE(w.Label15->isVisible());
+    EXPECT_EQ(w.PaintBox1->Image(), plain);
+    Screenshot("pad_stability");
+    CirclesOn = false;
+}
