@@ -249,3 +249,38 @@ TEST_F(GraphRunTest, MatchedPadShowsNoUnstableArea)
     Screenshot("pad_stability");
     CirclesOn = false;
 }
+
+// A series -25 ohms between the ports: the output sees the source impedance
+// less 25 ohms, so sources with a resistance below 25 ohms are unstable. The
+// boundary is the r = 1/2 circle (centre 1/3, radius 2/3), unstable outside.
+TEST_F(GraphRunTest, NegativeResistanceHatchesTheUnstableSources)
+{
+    circuit::Reset(TheSchema);
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
+    TheSchema.polarmeaswhat = 1;
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(-25));
+    circuit::Port2(TheSchema, 140, 100);
+    Run(2);
+    const QImage plain = w.PaintBox1->Image().copy();
+    CirclesOn = true;
+    Run(2);
+    const QImage hatched = w.PaintBox1->Image().copy();
+    CirclesOn = false;
+    Screenshot("negative_resistance_stability");
+
+    // Pixels changed by the hatching in a 21 x 21 block round a reflection coefficient.
+    auto changed = [&](double re, double im) {
+        const int x0 = ChartCx + static_cast<int>(std::lround(ChartScale * re));
+        const int y0 = ChartCy - static_cast<int>(std::lround(ChartScale * im));
+        int n = 0;
+        for (int y = y0 - 10; y <= y0 + 10; ++y)
+            for (int x = x0 - 10; x <= x0 + 10; ++x)
+                n += plain.pixel(x, y) != hatched.pixel(x, y);
+        return n;
+    };
+    EXPECT_EQ(changed(0.3, 0.1), 0);   // 50 ohms side, inside
+    EXPECT_EQ(changed(0.5, -0.3), 0);  // inside
+    EXPECT_GT(changed(-0.6, 0.3), 20); // a low-resistance source, outside
+    EXPECT_GT(changed(-0.6, -0.3), 20);
+}
