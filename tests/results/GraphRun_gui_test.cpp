@@ -284,3 +284,28 @@ TEST_F(GraphRunTest, NegativeResistanceHatchesTheUnstableSources)
     EXPECT_GT(changed(-0.6, 0.3), 20); // a low-resistance source, outside
     EXPECT_GT(changed(-0.6, -0.3), 20);
 }
+
+// 50 ohms into a near-zero series resistor into 75 ohms. Forward the load
+// takes 1 - 0.2^2 = 0.96 of the available power (-0.18 dB) at a voltage of
+// 0.6 against the incident 0.5 (+1.58 dB); backward port 1 sees 0.4 against
+// 0.5 (-1.94 dB) for the same power.
+TEST_F(GraphRunTest, TransmissionDecibelsBetween50And75Ohms)
+{
+    circuit::Reset(TheSchema);
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    circuit::Port1(TheSchema, 100, 100, 50);
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(1e-6));
+    circuit::Port2(TheSchema, 140, 100, 75);
+    TheSchema.polarmeaswhat = 2;
+    Run(5);
+    MoveCursor(1);
+    EXPECT_EQ(w.Label2->text(), "0.98");
+    EXPECT_EQ(w.SeriesR->text(), " 1.58dB");
+    EXPECT_EQ(w.ParallelR->text(), " -0.18dB");
+    TheSchema.polarmeaswhat = 3;
+    Run(5);
+    MoveCursor(1);
+    EXPECT_EQ(w.Label2->text(), "0.98");
+    EXPECT_EQ(w.SeriesR->text(), " -1.94dB");
+    EXPECT_EQ(w.ParallelR->text(), " -0.18dB");
+}
