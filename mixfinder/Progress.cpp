@@ -2,6 +2,7 @@
 
 #include "mixfinder/MixSearch.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,4 +43,10 @@ Tprogressbox::Tprogressbox(QWidget* parent)
 void Tprogressbox::CancelBtnClick()
 {
     SearchAborted = 1;
+}
+
+void Tprogressbox::closeEvent(QCloseEvent* event)
+{
+    SearchAborted = 1;
+    QWidget::closeEvent(event);
 }

@@ -16,4 +16,8 @@ public:
     QPushButton* CancelBtn;
 
     void CancelBtnClick();
+
+protected:
+    // Closing the box from the window frame works as Stop; the search itself only hides it.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -183,7 +183,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
     FormClose();
     outputbox->close();
-    progressbox->close();
+    progressbox->hide();
     Helpbox->close();
     event->accept();
 }
@@ -317,7 +317,7 @@ void TMainForm::Search()
     TMixSearch search(e, output);
     search.Run();
 
-    progressbox->close();
+    progressbox->hide();
     if (closing)
         return;
     outputbox->setWindowState(Qt::WindowNoState);

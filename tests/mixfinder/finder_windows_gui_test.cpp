@@ -201,6 +201,22 @@ TEST_F(FinderWindows, StopDuringALongSearchPrintsTheAbortedLine)
     EXPECT_EQ(Output()[0], Rule);
 }
 
+TEST_F(FinderWindows, ClosingTheProgressBoxStopsTheSearch)
+{
+    for (int n = 10; n <= 11; ++n)
+        Type(n, "9999");
+    QTimer::singleShot(0, progressbox.get(), [&] { progressbox->close(); });
+    Click(form->OKBtn);
+    EXPECT_FALSE(progressbox->isVisible());
+    EXPECT_EQ(Output().last(), "-------search aborted-------");
+    // A search that ends by itself leaves the flag alone.
+    for (int n = 10; n <= 11; ++n)
+        Type(n, "5");
+    Click(form->OKBtn);
+    EXPECT_EQ(SearchAborted, 0);
+    EXPECT_EQ(Output()[0], Rule);
+}
+
 TEST_F(FinderWindows, ClosingTheMainWindowStopsTheSearch)
 {
     for (int n = 10; n <= 11; ++n)
