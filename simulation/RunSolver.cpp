@@ -96,9 +96,13 @@ inline double QuickSquare(const Tcomplex& z)
     return z.re * z.re + z.im * z.im;
 }
 
+// Positive doubles order as their bit patterns: one unsigned comparison
+// tests 1e-280 <= q <= 1e280 (and fails for NaN and negatives).
 inline bool SafeSquare(double q)
 {
-    return q >= 1e-280 && q <= 1e280;
+    constexpr std::uint64_t low = std::bit_cast<std::uint64_t>(1e-280);
+    constexpr std::uint64_t high = std::bit_cast<std::uint64_t>(1e280);
+    return std::bit_cast<std::uint64_t>(q) - low <= high - low;
 }
 
 // Quick squares this far apart order the exact moduli the same way.
@@ -159,6 +163,9 @@ void TRunSolver::AddCoupling(int a, int b)
 void TRunSolver::FinishPattern()
 {
     std::copy(std::begin(PatRows), std::end(PatRows), std::begin(Dirty));
+    std::fill(std::begin(PatCols), std::end(PatCols), 0);
+    for (int i = 1; i <= N && Structured(); ++i)
+        ForEach(PatRows[i], [&](int c) { PatCols[c] |= Bit(i); });
 }
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)
@@ -186,46 +193,53 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
     if (!Structured())
         return LUDecompose(a, n, Perm);
 
+    // Rows are exchanged by their pointers: the factors stay in the rows
+    // they were stamped in, and RowOf tells which holds each pivot row.
+    Tcomplex* r[101];
     for (int i = 0; i <= n; ++i) {
-        RowSet[i] = PatRows[i];
-        ColSet[i] = 0;
+        r[i] = a[i].data();
+        RowOf[i] = i;
     }
-    for (int i = 1; i <= n; ++i)
-        ForEach(RowSet[i], [&](int c) { ColSet[c] |= Bit(i); });
+
+    std::copy(PatRows, PatRows + n + 1, RowSet);
+    std::copy(PatCols, PatCols + n + 1, ColSet);
 
     // Row scaling; entries outside a row's set are zero and never replace the
     // kept one. Quick squares decide where they are clearly apart; near-ties
     // and squares out of their range take the exact moduli.
     for (int i = 1; i <= n; ++i) {
+        // The largest quick square and the runner-up: a clear winner is the
+        // entry the plain search keeps (the first of the largest moduli).
         int best = 0;
         double bestQuick = 0;
-        bool exact = false;
-        for (std::uint64_t bits = RowSet[i]; bits && !exact; bits &= bits - 1) {
+        double second = 0;
+        for (std::uint64_t bits = RowSet[i]; bits; bits &= bits - 1) {
             const int c = std::countr_zero(bits);
-            const Tcomplex& z = a[i][c];
-            const double q = QuickSquare(z);
-            if (!SafeSquare(q)) {
-                // A zero never replaces the kept entry.
-                exact = z.re != 0.0 || z.im != 0.0;
-            } else if (best == 0 || q > bestQuick * (1 + Apart))
-                best = c, bestQuick = q;
-            else if (q >= bestQuick * (1 - Apart) && ModGreater(Square(z), Square(a[i][best])))
-                best = c, bestQuick = q;
+            const double q = QuickSquare(r[i][c]);
+            if (q > bestQuick) {
+                second = bestQuick;
+                best = c;
+                bestQuick = q;
+            } else if (q > second) {
+                second = q;
+            }
         }
+        // Out of range, a near-tie, no quick square above zero: the exact moduli decide.
+        const bool exact = best == 0 || !SafeSquare(bestQuick) || second >= bestQuick * (1 - Apart);
         Tcomplex big = {0.0, 0.0};
-        bool zeroRow = best == 0;
+        bool zeroRow = false;
         if (exact) {
             L bigSquare = 0;
             ForEach(RowSet[i], [&](int c) {
-                const L sq = Square(a[i][c]);
+                const L sq = Square(r[i][c]);
                 if (ModGreater(sq, bigSquare)) {
-                    big = a[i][c];
+                    big = r[i][c];
                     bigSquare = sq;
                 }
             });
             zeroRow = bigSquare == 0;
-        } else if (!zeroRow) {
-            big = a[i][best];
+        } else {
+            big = r[i][best];
         }
         if (zeroRow) {
             LUMathError = true;
@@ -245,14 +259,14 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
         }
     }
 
-    // a[i][j] minus the products a[i][k]·a[k][j], k < limit, that can be non-zero, in ascending k.
+    // r[i][j] minus the products r[i][k]·r[k][j], k < limit, that can be non-zero, in ascending k.
     const auto eliminate = [&](int i, int j, int limit) {
         const std::uint64_t terms = RowSet[i] & ColSet[j] & Below(limit);
         if (terms == 0)
             return false;
-        Tcomplex s = a[i][j];
-        ForEach(terms, [&](int k) { s = Sub(s, Mul(a[i][k], a[k][j])); });
-        a[i][j] = s;
+        Tcomplex s = r[i][j];
+        ForEach(terms, [&](int k) { s = Sub(s, Mul(r[i][k], r[k][j])); });
+        r[i][j] = s;
         RowSet[i] |= Bit(j);
         ColSet[j] |= Bit(i);
         return true;
@@ -285,13 +299,13 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
                 Scale[i] = Reciprocal(Big[i]);
                 ScaleReady[i] = true;
             }
-            return Square(Mul(Scale[i], a[i][j]));
+            return Square(Mul(Scale[i], r[i][j]));
         };
         int best = 0;
         double bestQuick = -1.0; // below zero: no usable quick square
         ForEach(lower, [&](int i) {
             eliminate(i, j, j);
-            const double q = QuickSquare(a[i][j]);
+            const double q = QuickSquare(r[i][j]);
             const double t = ScaleQuick[i] * q;
             const bool quick = SafeSquare(q) && SafeSquare(t);
             bool take;
@@ -314,7 +328,8 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
             pivot = n;
 
         if (pivot != j) {
-            ForEach(RowSet[j] | RowSet[pivot], [&](int c) { std::swap(a[j][c], a[pivot][c]); });
+            std::swap(r[j], r[pivot]);
+            std::swap(RowOf[j], RowOf[pivot]);
             // Only a column one of the two rows lacks changes its members.
             const std::uint64_t both = Bit(j) | Bit(pivot);
             ForEach(RowSet[j] ^ RowSet[pivot], [&](int c) { ColSet[c] ^= both; });
@@ -325,20 +340,20 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
             ScaleQuick[pivot] = ScaleQuick[j];
         }
         Perm[j] = pivot;
-        if (a[j][j].re == 0.0 && a[j][j].im == 0.0) {
-            a[j][j] = Tiny;
+        if (r[j][j].re == 0.0 && r[j][j].im == 0.0) {
+            r[j][j] = Tiny;
             RowSet[j] |= Bit(j);
             ColSet[j] |= Bit(j);
         }
 
-        Den[j] = RoundedSquare(a[j][j]);
+        Den[j] = RoundedSquare(r[j][j]);
         if (j < n) {
-            const Tcomplex f = Reciprocal(a[j][j], Den[j]);
-            ForEach(ColSet[j] & Range(j + 1, n), [&](int i) { a[i][j] = Mul(a[i][j], f); });
+            const Tcomplex f = Reciprocal(r[j][j], Den[j]);
+            ForEach(ColSet[j] & Range(j + 1, n), [&](int i) { r[i][j] = Mul(r[i][j], f); });
         }
     }
     for (int i = 1; i <= n; ++i)
-        Dirty[i] = RowSet[i] | PatRows[i];
+        Dirty[RowOf[i]] = RowSet[i] | PatRows[RowOf[i]];
     return true;
 }
 
@@ -355,15 +370,15 @@ void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b) cons
         Tcomplex s = b[p];
         b[p] = b[i];
         if (first != 0)
-            ForEach(RowSet[i] & Range(first, i - 1), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
+            ForEach(RowSet[i] & Range(first, i - 1), [&](int k) { s = Sub(s, Mul(a[RowOf[i]][k], b[k])); });
         else if (s.re != 0.0 || s.im != 0.0)
             first = i;
         b[i] = s;
     }
     for (int i = n; i >= 1; --i) {
         Tcomplex s = b[i];
-        ForEach(RowSet[i] & Range(i + 1, n), [&](int k) { s = Sub(s, Mul(a[i][k], b[k])); });
-        b[i] = Div(s, a[i][i], Den[i]);
+        ForEach(RowSet[i] & Range(i + 1, n), [&](int k) { s = Sub(s, Mul(a[RowOf[i]][k], b[k])); });
+        b[i] = Div(s, a[RowOf[i]][i], Den[i]);
     }
 }
 
@@ -387,16 +402,16 @@ void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b1, Tco
         const std::uint64_t row = RowSet[i] & Below(i);
         if (first1 != 0 && first2 != 0 && first1 == first2) {
             ForEach(row & ~Below(first1), [&](int k) {
-                s1 = Sub(s1, Mul(a[i][k], b1[k]));
-                s2 = Sub(s2, Mul(a[i][k], b2[k]));
+                s1 = Sub(s1, Mul(a[RowOf[i]][k], b1[k]));
+                s2 = Sub(s2, Mul(a[RowOf[i]][k], b2[k]));
             });
         } else {
             if (first1 != 0)
-                ForEach(row & ~Below(first1), [&](int k) { s1 = Sub(s1, Mul(a[i][k], b1[k])); });
+                ForEach(row & ~Below(first1), [&](int k) { s1 = Sub(s1, Mul(a[RowOf[i]][k], b1[k])); });
             else if (s1.re != 0.0 || s1.im != 0.0)
                 first1 = i;
             if (first2 != 0)
-                ForEach(row & ~Below(first2), [&](int k) { s2 = Sub(s2, Mul(a[i][k], b2[k])); });
+                ForEach(row & ~Below(first2), [&](int k) { s2 = Sub(s2, Mul(a[RowOf[i]][k], b2[k])); });
             else if (s2.re != 0.0 || s2.im != 0.0)
                 first2 = i;
         }
@@ -407,10 +422,10 @@ void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b1, Tco
         Tcomplex s1 = b1[i];
         Tcomplex s2 = b2[i];
         ForEach(RowSet[i] & Range(i + 1, n), [&](int k) {
-            s1 = Sub(s1, Mul(a[i][k], b1[k]));
-            s2 = Sub(s2, Mul(a[i][k], b2[k]));
+            s1 = Sub(s1, Mul(a[RowOf[i]][k], b1[k]));
+            s2 = Sub(s2, Mul(a[RowOf[i]][k], b2[k]));
         });
-        b1[i] = Div(s1, a[i][i], Den[i]);
-        b2[i] = Div(s2, a[i][i], Den[i]);
+        b1[i] = Div(s1, a[RowOf[i]][i], Den[i]);
+        b2[i] = Div(s2, a[RowOf[i]][i], Den[i]);
     }
 }

@@ -28,7 +28,8 @@ public:
     // row has no non-zero element.
     bool Decompose(TcomplexMatrix& m);
     // As LUBackSubstitute on the factors of the last Decompose, for one or
-    // two right-hand sides.
+    // two right-hand sides. The factors are the plain LU's, their rows kept
+    // where they were stamped: only these read them.
     void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b) const;
     void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b1, TcomplexVector& b2) const;
 
@@ -40,10 +41,12 @@ private:
     int N = 0;
     bool Cleared = false;
     TIndexSet PatRows[101] = {}; // pattern of the stamped matrix, by row
+    TIndexSet PatCols[101] = {}; // the same by column
     TIndexSet RowSet[101] = {};  // possibly non-zero columns of each row
     TIndexSet ColSet[101] = {};  // possibly non-zero rows of each column
     TIndexSet Dirty[101] = {};   // entries written since the last clear, by row
     TpermutationVector Perm = {};
+    int RowOf[101] = {};      // the matrix row that holds each pivot row
     Tcomplex Big[101] = {};   // the largest entry of each row
     Tcomplex Scale[101] = {}; // its reciprocal, once ScaleReady
     bool ScaleReady[101] = {};
