@@ -355,6 +355,7 @@ void TGraphwin::CreateControls()
         w->setEnabled(false);
     for (TRealEdit* e : {RealEdit1, RealEdit2, RealEdit3, RealEdit4, RealEdit5, RealEdit6, RealEdit7})
         e->setReadOnly(true);
+    Trace22->setEnabled(false);
 
     connect(PaintBox1, &TPaintBox::resized, this, Guarded([this] {
                 if (!Painting)
@@ -590,7 +591,6 @@ void TGraphwin::PaintBox1Paint()
         ComboBox1->move(ComboBox1->x(), Y1panel->height() / 2 + 20);
         Panel5->move(Panel5->x(), Y2panel->height() / 2 - 20 - Panel5->height());
         ComboBox2->move(ComboBox2->x(), Y2panel->height() / 2 + 20);
-        Trace22->setEnabled(true);
         Trace22->setVisible(true);
         for (QWidget* w :
              {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})

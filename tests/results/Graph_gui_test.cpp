@@ -442,4 +442,6 @@ TEST_F(GraphWindowTest, ControlsWithoutCommandsTakeNoInput)
     QTest::keyClicks(w.RealEdit2, "99");
     QTest::keyClick(w.RealEdit2, Qt::Key_Return);
     EXPECT_EQ(w.RealEdit2->text(), "10dB");
+    EXPECT_TRUE(w.Trace22->isVisible());
+    EXPECT_FALSE(w.Trace22->isEnabled());
 }
