@@ -85,6 +85,8 @@ void TMainForm::BuildControls()
         auto* edit = new QLineEdit(text, parent);
         edit->setObjectName(QString("Edit%1").arg(n));
         edit->setToolTip(hint);
+        // As much as one configuration record holds.
+        edit->setMaxLength(ConfigRecordSize - 1);
         edit->setGeometry(x, y, w, 24);
         Edit[n] = edit;
     };

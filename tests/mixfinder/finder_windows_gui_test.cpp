@@ -273,6 +273,17 @@ TEST_F(FinderWindows, ConfigurationWrittenAtCloseIsReadAtTheNextStart)
     EXPECT_TRUE(hook.messages.isEmpty());
 }
 
+TEST_F(FinderWindows, EditsHoldNoMoreThanARecordKeeps)
+{
+    // A configuration record holds 255 characters; the edits take no more, so nothing is cut at close.
+    Edit(2)->setFocus();
+    Edit(2)->clear();
+    QTest::keyClicks(Edit(2), QString(300, 'w'));
+    EXPECT_EQ(Edit(2)->text(), QString(255, 'w'));
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(Edit(n)->maxLength(), 255) << n;
+}
+
 TEST_F(FinderWindows, DamagedConfigurationKeepsTheDefaults)
 {
     Stop();
