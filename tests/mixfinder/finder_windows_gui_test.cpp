@@ -92,6 +92,7 @@ protected:
 TEST_F(FinderWindows, SearchWithTheDefaultEntriesFillsTheOutputBox)
 {
     EXPECT_EQ(form->windowTitle(), "Vorpex Search");
+    EXPECT_EQ(form->focusWidget(), form->OKBtn);
     SaveScreenshot(form.get(), "vorpex_main_window");
     Click(form->OKBtn);
 
