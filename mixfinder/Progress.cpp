@@ -36,8 +36,6 @@ Tprogressbox::Tprogressbox(QWidget* parent)
     layout->addLayout(row);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Its real size, so that centring it before the first show puts it in the middle.
-    adjustSize();
 }
 
 void Tprogressbox::CancelBtnClick()

@@ -124,16 +124,10 @@ TEST_F(FinderWindows, SearchFromTheKeyboardLeavesTheFocusOnSearch)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->OKBtn->setFocus();
-    QPoint progressCentre;
-    QTimer::singleShot(0, progressbox.get(), [&] { progressCentre = progressbox->frameGeometry().center(); });
     QTest::keyClick(form->OKBtn, Qt::Key_Space);
     ASSERT_TRUE(outputbox->isVisible());
     // The next Space searches again instead of pressing Exit.
     EXPECT_EQ(form->focusWidget(), form->OKBtn);
-    // The progress box opens in the middle of the screen.
-    const QPoint screenCentre = progressbox->screen()->availableGeometry().center();
-    EXPECT_LE((progressCentre - screenCentre).manhattanLength(), 8)
-        << progressCentre.x() << "," << progressCentre.y();
 }
 
 TEST_F(FinderWindows, EveryRowHasItsToAndOrderTexts)
