@@ -38,17 +38,19 @@ void StoreWindowLayout(const QWidget& window, TWindowPos& pos, std::string& stat
         stat = "wsMaximized";
     } else {
         stat = "wsNormal";
-        pos.left = window.x();
-        pos.top = window.y();
-        pos.width = window.width();
-        pos.height = window.height();
+        // The client rectangle both ways: the frame's size is not known to every window manager,
+        // and a frame position read back against a client position set creeps at every start.
+        const QRect client = window.geometry();
+        pos.left = client.x();
+        pos.top = client.y();
+        pos.width = client.width();
+        pos.height = client.height();
     }
 }
 
 void RestoreWindowLayout(QWidget& window, const TWindowPos& pos, const std::string& stat)
 {
-    window.move(pos.left, pos.top);
-    window.resize(std::max(1, pos.width), std::max(1, pos.height));
+    window.setGeometry(pos.left, pos.top, std::max(1, pos.width), std::max(1, pos.height));
     Qt::WindowStates state = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (stat == "wsNormal")
         window.setWindowState(state);

@@ -256,9 +256,10 @@ TEST_F(MainWindowTest, LayoutIsRestoredAndAMaximizedResultsWindowIsStoredAsWsMax
         env.graphwinpos = {200, 210, 300, 250};
     });
     Start();
-    EXPECT_EQ(window->pos(), QPoint(60, 70));
-    EXPECT_EQ(window->size(), QSize(640, 480));
-    EXPECT_EQ(results.size(), QSize(300, 250));
+    // The stored place is the client rectangle, set and read back as such, so that it does not
+    // creep by the frame at every start under a window manager that reports no frame sizes.
+    EXPECT_EQ(window->geometry(), QRect(60, 70, 640, 480));
+    EXPECT_EQ(results.geometry(), QRect(200, 210, 300, 250));
     EXPECT_FALSE(results.isVisible());
 
     results.showMaximized();
@@ -273,7 +274,10 @@ TEST_F(MainWindowTest, LayoutIsRestoredAndAMaximizedResultsWindowIsStoredAsWsMax
     EXPECT_EQ(env.graphwinpos.width, 300);
     EXPECT_EQ(env.graphwinpos.height, 250);
     EXPECT_EQ(env.schemawinstat, "wsNormal");
+    EXPECT_EQ(env.schemawinpos.left, 60);
+    EXPECT_EQ(env.schemawinpos.top, 70);
     EXPECT_EQ(env.schemawinpos.width, 640);
+    EXPECT_EQ(env.schemawinpos.height, 480);
 }
 
 TEST_F(MainWindowTest, ScrollBarRangesFollowTheWindowSizeAndMoveTheSheet)
