@@ -75,8 +75,10 @@ void ExpectSameRuns(const char* example)
                 run->FinishRun(*sink);
             }
             ASSERT_EQ(a.values.size(), b.values.size());
-            EXPECT_EQ(std::memcmp(a.values.data(), b.values.data(), a.values.size() * sizeof(double)), 0)
-                << example << " plotformat " << s.plotformat;
+            // Bit for bit; an empty store (the table) has no data pointer to compare.
+            if (!a.values.empty())
+                EXPECT_EQ(std::memcmp(a.values.data(), b.values.data(), a.values.size() * sizeof(double)), 0)
+                    << example << " plotformat " << s.plotformat;
             ASSERT_EQ(a.table.RowCount(), b.table.RowCount());
             for (int r = 1; r < a.table.RowCount(); ++r)
                 for (int c = 0; c < TDataTable::ColCount; ++c)
