@@ -70,6 +70,15 @@ TMainForm::TMainForm(Toutputbox* outputbox, Tprogressbox* progressbox, THelpbox*
     OKBtn->setFocus();
 }
 
+TMainForm::~TMainForm()
+{
+    // The edits outlive this part of the form while the base class deletes them, and the one
+    // with the focus would run its exit handler on a form that is gone.
+    for (QLineEdit* e : Edit)
+        if (e)
+            e->disconnect(this);
+}
+
 // The header shows the time as the desktop's long time format does (hours,
 // minutes, seconds); Qt's long format also adds the time zone, which it lacks.
 static QString LongTimeFormatWithoutZone(const QLocale& locale)

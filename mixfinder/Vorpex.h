@@ -15,6 +15,7 @@ class TMainForm : public QWidget
     Q_OBJECT
 public:
     TMainForm(Toutputbox* outputbox, Tprogressbox* progressbox, THelpbox* helpbox, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // Edit1 .. Edit15 and CheckBox1 .. CheckBox4, index 0 unused.
     QLineEdit* Edit[16] = {};
