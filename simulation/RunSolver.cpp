@@ -143,6 +143,7 @@ void TRunSolver::BeginPattern(int n)
 {
     N = std::clamp(n, 0, 100);
     Cleared = false;
+    Recorded = false;
     std::fill(std::begin(PatRows), std::end(PatRows), 0);
 }
 
@@ -166,6 +167,9 @@ void TRunSolver::FinishPattern()
     std::fill(std::begin(PatCols), std::end(PatCols), 0);
     for (int i = 1; i <= N && Structured(); ++i)
         ForEach(PatRows[i], [&](int c) { PatCols[c] |= Bit(i); });
+    // A column eliminates at most one entry per row.
+    Ops.assign(Structured() ? static_cast<std::size_t>(N * N) : 0, TElimination{});
+    Recorded = false;
 }
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)
@@ -259,37 +263,29 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
         }
     }
 
-    // r[i][j] minus the products r[i][k]·r[k][j], k < limit, that can be non-zero, in ascending k.
-    const auto eliminate = [&](int i, int j, int limit) {
-        const std::uint64_t terms = RowSet[i] & ColSet[j] & Below(limit);
-        if (terms == 0)
-            return false;
+    // r[i][j] minus the products r[i][k]·r[k][j], k in terms, in ascending k.
+    const auto apply = [&](int i, int j, std::uint64_t terms) {
         Tcomplex s = r[i][j];
         ForEach(terms, [&](int k) { s = Sub(s, Mul(r[i][k], r[k][j])); });
         r[i][j] = s;
-        RowSet[i] |= Bit(j);
-        ColSet[j] |= Bit(i);
-        return true;
+    };
+    // The same over the products k < limit that can be non-zero; returns them.
+    const auto eliminate = [&](int i, int j, int limit) {
+        const std::uint64_t terms = RowSet[i] & ColSet[j] & Below(limit);
+        if (terms != 0) {
+            apply(i, j, terms);
+            RowSet[i] |= Bit(j);
+            ColSet[j] |= Bit(i);
+        }
+        return terms;
     };
 
+    // A fault while recording leaves no record.
+    bool replay = Recorded;
+    int at = 0; // next free slot of Ops while recording
     for (int j = 1; j <= n; ++j) {
-        // Upper part, rows in ascending order; a row fills in when one of
-        // its earlier columns meets a non-zero entry above it.
-        const std::uint64_t above = Below(j) & ~std::uint64_t(1);
-        std::uint64_t pending = ColSet[j] & above;
-        ForEach(pending, [&](int k) { pending |= ColSet[k]; });
-        pending &= above;
-        while (pending) {
-            const int i = std::countr_zero(pending);
-            pending &= pending - 1;
-            if (eliminate(i, j, i))
-                pending |= ColSet[i] & Range(i + 1, j - 1);
-        }
+        TStep& step = Steps[j];
 
-        // Lower part and pivot search over the rows that can be non-zero.
-        const std::uint64_t rest = Range(j, n);
-        std::uint64_t lower = ColSet[j] & rest;
-        ForEach(ColSet[j] & above, [&](int k) { lower |= ColSet[k] & rest; });
         // The scaled moduli as the plain search forms them, only for near-ties
         // and quick squares out of range.
         const auto exactScaled = [&](int i) {
@@ -303,8 +299,7 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
         };
         int best = 0;
         double bestQuick = -1.0; // below zero: no usable quick square
-        ForEach(lower, [&](int i) {
-            eliminate(i, j, j);
+        const auto consider = [&](int i) {
             const double q = QuickSquare(r[i][j]);
             const double t = ScaleQuick[i] * q;
             const bool quick = SafeSquare(q) && SafeSquare(t);
@@ -321,40 +316,124 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
                 best = i;
                 bestQuick = quick ? t : -1.0;
             }
-        });
+        };
+
+        if (replay) {
+            for (int o = step.first; o < step.upper; ++o)
+                apply(Ops[o].row, j, Ops[o].terms);
+            for (int o = step.upper; o < step.end; ++o) {
+                const TElimination& e = Ops[o];
+                if (e.terms != 0)
+                    apply(e.row, j, e.terms);
+                consider(e.row);
+            }
+        } else {
+            step.first = at;
+            // Upper part, rows in ascending order; a row fills in when one of
+            // its earlier columns meets a non-zero entry above it.
+            const std::uint64_t above = Below(j) & ~std::uint64_t(1);
+            std::uint64_t pending = ColSet[j] & above;
+            ForEach(pending, [&](int k) { pending |= ColSet[k]; });
+            pending &= above;
+            while (pending) {
+                const int i = std::countr_zero(pending);
+                pending &= pending - 1;
+                const std::uint64_t terms = eliminate(i, j, i);
+                if (terms != 0) {
+                    Ops[static_cast<std::size_t>(at++)] = {terms, i};
+                    pending |= ColSet[i] & Range(i + 1, j - 1);
+                }
+            }
+            step.upper = at;
+
+            // Lower part and pivot search over the rows that can be non-zero.
+            const std::uint64_t rest = Range(j, n);
+            std::uint64_t lower = ColSet[j] & rest;
+            ForEach(ColSet[j] & above, [&](int k) { lower |= ColSet[k] & rest; });
+            ForEach(lower, [&](int i) {
+                Ops[static_cast<std::size_t>(at++)] = {eliminate(i, j, j), i};
+                consider(i);
+            });
+            step.end = at;
+        }
         // Every candidate zero: the plain search ends on the last row.
         int pivot = best;
         if (best == 0 || (bestQuick < 0 && exactScaled(best) == 0))
             pivot = n;
+        if (replay && pivot != step.pivot) {
+            // Another pivot order from here on: record it.
+            replay = false;
+            Recorded = false;
+            RebuildSets(j);
+            at = step.end;
+        }
 
         if (pivot != j) {
             std::swap(r[j], r[pivot]);
             std::swap(RowOf[j], RowOf[pivot]);
-            // Only a column one of the two rows lacks changes its members.
-            const std::uint64_t both = Bit(j) | Bit(pivot);
-            ForEach(RowSet[j] ^ RowSet[pivot], [&](int c) { ColSet[c] ^= both; });
-            std::swap(RowSet[j], RowSet[pivot]);
+            if (!replay) {
+                // Only a column one of the two rows lacks changes its members.
+                const std::uint64_t both = Bit(j) | Bit(pivot);
+                ForEach(RowSet[j] ^ RowSet[pivot], [&](int c) { ColSet[c] ^= both; });
+                std::swap(RowSet[j], RowSet[pivot]);
+            }
             Big[pivot] = Big[j];
             Scale[pivot] = Scale[j];
             ScaleReady[pivot] = ScaleReady[j];
             ScaleQuick[pivot] = ScaleQuick[j];
         }
         Perm[j] = pivot;
-        if (r[j][j].re == 0.0 && r[j][j].im == 0.0) {
+        // An entry outside the sets is zero: the sets gain the diagonal
+        // whatever its value, as the structure must not depend on it.
+        if (r[j][j].re == 0.0 && r[j][j].im == 0.0)
             r[j][j] = Tiny;
+        if (!replay) {
             RowSet[j] |= Bit(j);
             ColSet[j] |= Bit(j);
+            step.pivot = pivot;
+            step.below = ColSet[j] & Range(j + 1, n);
         }
 
         Den[j] = RoundedSquare(r[j][j]);
         if (j < n) {
             const Tcomplex f = Reciprocal(r[j][j], Den[j]);
-            ForEach(ColSet[j] & Range(j + 1, n), [&](int i) { r[i][j] = Mul(r[i][j], f); });
+            ForEach(step.below, [&](int i) { r[i][j] = Mul(r[i][j], f); });
         }
     }
+    if (replay)
+        std::copy(FinalRows, FinalRows + n + 1, RowSet);
+    else
+        std::copy(RowSet, RowSet + n + 1, FinalRows);
+    Recorded = true;
     for (int i = 1; i <= n; ++i)
         Dirty[RowOf[i]] = RowSet[i] | PatRows[RowOf[i]];
     return true;
+}
+
+void TRunSolver::RebuildSets(int j)
+{
+    const int n = N;
+    std::copy(PatRows, PatRows + n + 1, RowSet);
+    std::copy(PatCols, PatCols + n + 1, ColSet);
+    for (int t = 1; t <= j; ++t) {
+        const TStep& step = Steps[t];
+        for (int o = step.first; o < step.end; ++o) {
+            if (Ops[static_cast<std::size_t>(o)].terms != 0) {
+                RowSet[Ops[static_cast<std::size_t>(o)].row] |= Bit(t);
+                ColSet[t] |= Bit(Ops[static_cast<std::size_t>(o)].row);
+            }
+        }
+        if (t == j)
+            break;
+        const int pivot = step.pivot;
+        if (pivot != t) {
+            const std::uint64_t both = Bit(t) | Bit(pivot);
+            ForEach(RowSet[t] ^ RowSet[pivot], [&](int c) { ColSet[c] ^= both; });
+            std::swap(RowSet[t], RowSet[pivot]);
+        }
+        RowSet[t] |= Bit(t);
+        ColSet[t] |= Bit(t);
+    }
 }
 
 void TRunSolver::BackSubstitute(const TcomplexMatrix& a, TcomplexVector& b) const

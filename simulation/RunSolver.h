@@ -3,6 +3,7 @@
 #include "simulation/cLUdec.h"
 
 #include <cstdint>
+#include <vector>
 
 // The LU solve of the sweep, following the matrix's structure. It performs
 // the same operations in the same order as LUDecompose and LUBackSubstitute
@@ -38,6 +39,27 @@ private:
 
     bool Structured() const { return N <= 63; }
 
+    // One elimination of the last recorded pivot order: the row, and the
+    // terms k it subtracts (none for a pivot candidate that needs none).
+    struct TElimination
+    {
+        TIndexSet terms;
+        int row;
+    };
+    // A column's eliminations: Ops[first, upper) above the diagonal,
+    // Ops[upper, end) the pivot candidates in ascending order.
+    struct TStep
+    {
+        int first = 0;
+        int upper = 0;
+        int end = 0;
+        int pivot = 0;
+        TIndexSet below = 0; // rows divided by the pivot
+    };
+    // The sets as the step-by-step bookkeeping has them once column j's
+    // eliminations are done, from the recorded steps.
+    void RebuildSets(int j);
+
     int N = 0;
     bool Cleared = false;
     TIndexSet PatRows[101] = {}; // pattern of the stamped matrix, by row
@@ -52,4 +74,10 @@ private:
     bool ScaleReady[101] = {};
     double ScaleQuick[101] = {}; // quick squared modulus of Scale, -1 out of range
     double Den[101] = {};        // rounded squared modulus of each pivot
+    // The structure follows from the pivot order alone: while a point picks
+    // the pivots of the recorded one, its eliminations are replayed.
+    std::vector<TElimination> Ops;
+    TStep Steps[101] = {};
+    TIndexSet FinalRows[101] = {}; // RowSet at the end of the recorded order
+    bool Recorded = false;
 };

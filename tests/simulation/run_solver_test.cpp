@@ -142,6 +142,65 @@ TEST(RunSolver, MatchesPlainLuBitForBitOverASweep)
     EXPECT_GT(checked, 100);
 }
 
+// A long sweep of one pattern: points repeat earlier pivot orders, change
+// them at any column, and a failed point sits in between. Every point
+// agrees with the plain LU bit for bit.
+TEST(RunSolver, ReusedPivotOrdersMatchPlainLuBitForBit)
+{
+    std::mt19937_64 rng(23);
+    auto f = std::make_unique<Fixture>();
+    int checked = 0;
+    for (int trial = 0; trial < 12; ++trial) {
+        const int n = 5 + trial * 5;
+        const RandomCircuit c = MakeCircuit(rng, n, 2 * n, trial % 2 == 0);
+        f->solver.BeginPattern(n);
+        for (const Element& e : c.elements)
+            f->solver.AddCoupling(e.a, e.b);
+        f->solver.FinishPattern();
+        std::vector<std::uint64_t> seeds;
+        for (int point = 0; point < 40; ++point) {
+            // Some points repeat the previous point's values, some an earlier one's.
+            if (point % 3 == 1)
+                seeds.push_back(seeds.back());
+            else if (point % 3 == 2)
+                seeds.push_back(seeds[rng() % seeds.size()]);
+            else
+                seeds.push_back(rng());
+            const bool failing = point == 17;
+            f->solver.ClearMatrix(f->m);
+            f->plain = TcomplexMatrix{};
+            std::mt19937_64 values(seeds.back());
+            std::mt19937_64 same = values;
+            Stamp(f->m, c, values);
+            Stamp(f->plain, c, same);
+            if (failing) {
+                // No element left on row 1: the point fails before any elimination.
+                for (int k = 0; k <= n; ++k)
+                    f->m[1][k] = f->plain[1][k] = {0.0, 0.0};
+            }
+            TcomplexVector b1{}, b2{}, r1{}, r2{};
+            b1[1] = r1[1] = {0.02, 0.0};
+            b2[n] = r2[n] = {1.0 / 75.0, 0.0};
+            LUMathError = false;
+            TcomplexMatrix copy = f->plain;
+            const bool plainOk = LUSolve(copy, n, r1);
+            copy = f->plain;
+            LUSolve(copy, n, r2);
+            LUMathError = false;
+            const bool ok = f->solver.Decompose(f->m);
+            ASSERT_EQ(ok, plainOk) << "trial " << trial << " point " << point;
+            if (!ok)
+                continue;
+            f->solver.BackSubstitute(f->m, b1, b2);
+            ExpectSameBits(b1, r1, n);
+            ExpectSameBits(b2, r2, n);
+            ++checked;
+        }
+    }
+    LUMathError = false;
+    EXPECT_GT(checked, 300);
+}
+
 TEST(RunSolver, ZeroRowFailsAndLeavesTheMatrixAlone)
 {
     auto f = std::make_unique<Fixture>();
