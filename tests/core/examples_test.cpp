@@ -188,7 +188,7 @@ void buildWelcome(Tschema& s)
     Builder b(s);
     b.text(100, 60, "14", "Welcome to Tarvo99");
     b.text(100, 100, "10", "A 3-pole Butterworth low-pass filter, 100 MHz, 50 ohm.");
-    b.text(100, 130, "10", "Double-click a part to change its value, then Simulate.");
+    b.text(100, 130, "10", "Press Simulate to sweep it and open the results window.");
     b.text(100, 160, "10", "Trace 1 is S21, trace 2 is S11, both in dB.");
     s.simulated = true;
 }
@@ -262,7 +262,7 @@ void buildQuarterWave(Tschema& s)
     line.value[5].nom = 2;      // length tolerance shown in percent
     b.wire(380, y, 500, y);
     b.sweep(100e6, 2e9, 190, 1);
-    b.traces(-40, 0);
+    b.traces(-40, 0, 3); // power ratio: with 50 and 100 ohm ports the voltage ratio passes 0 dB
     b.text(200, 160, "12", "Quarter-wave transformer, 50 to 100 ohm at 1 GHz");
     b.text(200, 190, "10", "Zo = sqrt(50 x 100) = 70.71 ohm, length 75 mm at 3e8 m/s");
 }
