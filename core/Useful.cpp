@@ -173,17 +173,62 @@ std::string FormatFixed(int decimals, double x)
     if (decimals < 0)
         decimals = 0;
     // Round the shortest exact decimal text, so 2.675 gives 2.68 as written.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            digits += c;
+    char sci[64];
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(x), std::chars_format::scientific);
+    // The text is d[.ddd]e+xx or d[.ddd]e-xx.
+    char digits[24];
+    int n = 0;
+    const char* c = sci;
+    for (; *c != 'e'; ++c)
+        if (*c != '.')
+            digits[n++] = *c;
+    ++c;
+    const bool negativeExponent = *c++ == '-';
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    return FixedFromDigits(x < 0.0, digits, exponent, decimals);
+    for (; c < res.ptr; ++c)
+        exponent = exponent * 10 + (*c - '0');
+    if (negativeExponent)
+        exponent = -exponent;
+    if (decimals > 64)
+        return FixedFromDigits(x < 0.0, std::string(digits, static_cast<std::size_t>(n)), exponent, decimals);
+
+    // The same digits placed in one buffer, as a sweep writes thousands of
+    // numbers: [0] takes the sign, [1] a carry, then the text.
+    const int pointAt = exponent + 1; // digits before the point (at most 309)
+    const auto digitAt = [&](int t) { return t >= 0 && t < n ? digits[t] : '0'; };
+    char buf[2 + 310 + 1 + 64];
+    int len = 2;
+    if (pointAt <= 0)
+        buf[len++] = '0';
+    for (int t = 0; t < pointAt; ++t)
+        buf[len++] = digitAt(t);
+    const int intEnd = len;
+    if (decimals > 0)
+        buf[len++] = '.';
+    for (int f = 0; f < decimals; ++f)
+        buf[len++] = digitAt(pointAt + f);
+    bool carry = digitAt(pointAt + decimals) >= '5';
+    for (int i = len; carry && i-- > 2;) {
+        if (buf[i] == '.')
+            continue;
+        if (buf[i] == '9') {
+            buf[i] = '0';
+        } else {
+            ++buf[i];
+            carry = false;
+        }
+    }
+    int start = 2;
+    if (carry)
+        buf[--start] = '1';
+    while (start < intEnd - 1 && buf[start] == '0')
+        ++start;
+    bool allZero = true;
+    for (int i = start; i < len && allZero; ++i)
+        allZero = buf[i] == '0' || buf[i] == '.';
+    if (x < 0.0 && !allZero)
+        buf[--start] = '-';
+    return std::string(buf + start, buf + len);
 }
 
 EditValueResult ReadEditValue(std::string& text, double minimum, double maximum)

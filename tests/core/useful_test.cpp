@@ -1,11 +1,14 @@
+#include "core/DecimalText.h"
 #include "core/Useful.h"
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "platform/testing/GTestHooks.h"
 
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -130,6 +133,48 @@ TEST(FormatFixed, FixedDecimalsWithoutLeadingBlanks)
     for (const auto& c : cases)
         EXPECT_EQ(FormatFixed(c.decimals, c.x), c.text) << c.x;
     EXPECT_THROW(FormatFixed(2, HUGE_VAL), FloatFault);
+}
+
+// The text of the shortest digits rounded by the digit-string routine.
+std::string RoundedShortest(int decimals, double x)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    const std::string text(buf, res.ptr);
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            digits += c;
+    return FixedFromDigits(x < 0.0, digits, std::stoi(text.substr(e + 1)), decimals);
+}
+
+// Carries through every digit, halves, the sign of a zero result, the
+// extremes of the double range and long runs of decimals give the same
+// bytes as the digit-string routine.
+TEST(FormatFixed, SameBytesAsRoundingTheDigitString)
+{
+    const double fixed[] = {0.0,      -0.0,     9.9995,
+                            0.9996,   0.0005,   -0.0004,
+                            -0.0005,  999.9995, 99999.5,
+                            0.05,     0.5,      1.5,
+                            2.5,      -2.5,     123.4565,
+                            1e-320,   4.9e-324, 1.7976931348623157e308,
+                            1e22,     1e21,     12345678901234567890.0,
+                            0.1,      0.3,      1.0 / 3,
+                            -2.0 / 3, 5e-7,     9.5e-7};
+    for (double x : fixed)
+        for (int d : {0, 1, 2, 3, 6, 9, 17, 25, 64, 65, 70})
+            ASSERT_EQ(FormatFixed(d, x), RoundedShortest(d, x)) << x << " with " << d;
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> power(-30, 30);
+    std::uniform_int_distribution<int> places(0, 12);
+    for (int k = 0; k < 20000; ++k) {
+        const double x = mantissa(rng) * std::pow(10.0, power(rng));
+        const int d = places(rng);
+        ASSERT_EQ(FormatFixed(d, x), RoundedShortest(d, x)) << x << " with " << d;
+    }
 }
 
 TEST(ReadEditValue, PrefixLettersAndLimits)
