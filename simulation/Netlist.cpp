@@ -3,6 +3,8 @@
 #include "core/Connections.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,35 @@ namespace {
 TNetlistSheet* gSheet = nullptr;
 
 constexpr TPoint kGroundNode{0, -1};
+
+// The open stretch a straight wire covers on its line (an x for a vertical
+// wire, a y for a horizontal one), sorted by line.
+struct TSpan
+{
+    int32_t line;
+    int32_t lo;
+    int32_t hi;
+};
+
+bool lineBefore(const TSpan& a, const TSpan& b)
+{
+    return a.line < b.line;
+}
+
+bool covers(const std::vector<TSpan>& spans, int32_t line, int32_t v)
+{
+    auto it = std::lower_bound(spans.begin(), spans.end(), TSpan{line, 0, 0}, lineBefore);
+    for (; it != spans.end() && it->line == line; ++it)
+        if (it->lo < v && v < it->hi)
+            return true;
+    return false;
+}
+
+std::uint64_t pointKey(TPoint p)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
+           static_cast<std::uint32_t>(p.y);
+}
 
 void errorBox(const std::string& text)
 {
@@ -87,11 +118,19 @@ bool TNumbering::bridgeDanglingWireEnds()
 {
     std::vector<TDanglingEnd> dangling;
     const int32_t n = d_.numshorts;
+    // How many wire ends lie at each point: an end touches another wire when
+    // more ends lie there than its own wire has.
+    std::vector<std::uint64_t> ends;
+    ends.reserve(2 * static_cast<size_t>(n));
+    for (int32_t j = 1; j <= n; ++j) {
+        ends.push_back(pointKey(d_.shorts[j].start));
+        ends.push_back(pointKey(d_.shorts[j].finish));
+    }
+    std::sort(ends.begin(), ends.end());
     auto touchesOther = [&](int32_t i, TPoint e) {
-        for (int32_t j = 1; j <= n; ++j)
-            if (j != i && (d_.shorts[j].start == e || d_.shorts[j].finish == e))
-                return true;
-        return false;
+        const auto range = std::equal_range(ends.begin(), ends.end(), pointKey(e));
+        const auto own = (d_.shorts[i].start == e ? 1 : 0) + (d_.shorts[i].finish == e ? 1 : 0);
+        return range.second - range.first > own;
     };
     for (int32_t i = 1; i <= n; ++i) {
         for (int32_t end = 1; end <= 2; ++end) {
@@ -104,9 +143,25 @@ bool TNumbering::bridgeDanglingWireEnds()
             dangling.push_back({i, end});
         }
     }
+    // Only the wires there were before any bridge are targets: an end inside
+    // none of them needs no search.
+    std::vector<TSpan> vertical;
+    std::vector<TSpan> horizontal;
+    for (int32_t j = 1; j <= n; ++j) {
+        const TshortRec& w = d_.shorts[j];
+        if (w.start.x == w.finish.x && w.start.y != w.finish.y)
+            vertical.push_back({w.start.x, std::min(w.start.y, w.finish.y), std::max(w.start.y, w.finish.y)});
+        else if (w.start.y == w.finish.y && w.start.x != w.finish.x)
+            horizontal.push_back(
+                {w.start.y, std::min(w.start.x, w.finish.x), std::max(w.start.x, w.finish.x)});
+    }
+    std::stable_sort(vertical.begin(), vertical.end(), lineBefore);
+    std::stable_sort(horizontal.begin(), horizontal.end(), lineBefore);
     for (const auto& de : dangling) {
         const TshortRec& w = d_.shorts[de.wire];
         const TPoint e = de.end == 1 ? w.start : w.finish;
+        if (!covers(vertical, e.x, e.y) && !covers(horizontal, e.y, e.x))
+            continue;
         for (int32_t j = 1; j <= n; ++j) {
             const TshortRec target = d_.shorts[j];
             const bool vertical = target.start.x == target.finish.x && e.x == target.start.x &&
@@ -179,16 +234,27 @@ bool TNumbering::Run()
         }
     }
     // Each copy now maps its finish to its label; a point relabelled by one
-    // copy is compared again with the later ones.
-    for (int32_t j = 1; j <= n; ++j) {
-        auto relabel = [&](TPoint& p) {
-            if (p == copy[j].finish)
-                p = copy[j].start;
-        };
-        forEachPin(relabel);
-        relabel(p1.node);
-        relabel(p2.node);
-    }
+    // copy is compared again with the later ones. The copies by finish, in
+    // order, give each point its chain of relabellings directly.
+    std::vector<std::pair<std::uint64_t, int32_t>> byFinish;
+    byFinish.reserve(static_cast<size_t>(n));
+    for (int32_t j = 1; j <= n; ++j)
+        byFinish.push_back({pointKey(copy[j].finish), j});
+    std::sort(byFinish.begin(), byFinish.end());
+    auto relabel = [&](TPoint& p) {
+        int32_t after = 0;
+        for (;;) {
+            const auto it =
+                std::lower_bound(byFinish.begin(), byFinish.end(), std::make_pair(pointKey(p), after + 1));
+            if (it == byFinish.end() || it->first != pointKey(p))
+                return;
+            after = it->second;
+            p = copy[after].start;
+        }
+    };
+    forEachPin(relabel);
+    relabel(p1.node);
+    relabel(p2.node);
 
     grounds_.clear();
     for (int32_t i = 1; i <= d_.numcomps; ++i) {
@@ -227,17 +293,38 @@ bool TNumbering::Run()
         }
     }
 
+    // Numbers k go to label k in turn. A label shaped like a number could
+    // take pins numbered before it; otherwise each pin takes its own label's.
+    bool numberShaped = false;
+    std::vector<std::pair<std::uint64_t, int32_t>> byLabel;
+    byLabel.reserve(labels_.size());
     for (int32_t k = 1; k <= NodeCount; ++k) {
-        const TPoint label = labels_[k - 1].point;
-        const TPoint numbered{k, -1};
-        forEachPin([&](TPoint& p) {
-            if (p == label)
-                p = numbered;
-        });
-        if (p1.node == label)
-            p1.node = numbered;
-        if (p2.node == label)
-            p2.node = numbered;
+        numberShaped = numberShaped || labels_[k - 1].point.y == -1;
+        byLabel.push_back({pointKey(labels_[k - 1].point), k});
+    }
+    std::sort(byLabel.begin(), byLabel.end());
+    if (numberShaped) {
+        for (int32_t k = 1; k <= NodeCount; ++k) {
+            const TPoint label = labels_[k - 1].point;
+            const TPoint numbered{k, -1};
+            forEachPin([&](TPoint& p) {
+                if (p == label)
+                    p = numbered;
+            });
+            if (p1.node == label)
+                p1.node = numbered;
+            if (p2.node == label)
+                p2.node = numbered;
+        }
+    } else {
+        auto number = [&](TPoint& p) {
+            const auto it = std::lower_bound(byLabel.begin(), byLabel.end(), std::make_pair(pointKey(p), 0));
+            if (it != byLabel.end() && it->first == pointKey(p))
+                p = TPoint{it->second, -1};
+        };
+        forEachPin(number);
+        number(p1.node);
+        number(p2.node);
     }
 
     const bool p1Parked = p1.node.y != -1 && p1.pos.x < 0 && p1.pos.y < 0;

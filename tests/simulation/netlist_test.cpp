@@ -285,6 +285,58 @@ TEST_F(Netlist, ChainsDrawnInAnyDirectionEndOnOneLabel)
     }
 }
 
+// The same ladder drawn at two heights numbers the same: pins split its
+// wires, dangling wires are bridged or left alone, and on the line y = -1 the
+// net points look like node numbers while they are being numbered.
+TEST_F(Netlist, LadderNumbersTheSameAtAnyHeight)
+{
+    struct Result
+    {
+        int nodes = 0;
+        std::vector<TPoint> pins;
+        std::vector<std::pair<TPoint, TPoint>> wires;
+    };
+    const auto build = [&](int y) {
+        SchemaBuilder fresh;
+        b.doc.swap(fresh.doc);
+        b.Port1(100, y); // lead (120, y)
+        b.Wire(120, y, 140, y);
+        for (int i = 0; i < 6; ++i) {
+            const int x = 140 + 80 * i;
+            b.Comp(ctResistor, x + 20, y, 2);   // series: (x, y) (x+40, y)
+            b.Wire(x + 40, y, x + 80, y);       // split by the shunt's top pin
+            b.Comp(ctResistor, x + 60, y + 20); // shunt: (x+60, y) (x+60, y+40)
+            b.Comp(ctGround, x + 60, y + 50);
+            b.Wire(x + 50, y + 60, x + 50, y); // one end inside the line, one dangling
+        }
+        b.Port2(640, y); // lead (620, y)
+        Number(true);
+        Result r;
+        r.nodes = NodeCount;
+        for (int c = 1; c <= b.dd().numcomps; ++c)
+            for (int k = 1; k <= b.dd().comps[c].nodes[0].x; ++k)
+                r.pins.push_back(Pin(c, k));
+        r.pins.push_back(b.dd().P1.node);
+        r.pins.push_back(b.dd().P2.node);
+        for (int w = 1; w <= b.dd().numshorts; ++w)
+            r.wires.push_back({{b.dd().shorts[w].start.x, b.dd().shorts[w].start.y - y},
+                               {b.dd().shorts[w].finish.x, b.dd().shorts[w].finish.y - y}});
+        return r;
+    };
+    const Result high = build(200);
+    const Result line = build(-1);
+    EXPECT_EQ(high.nodes, 7);
+    EXPECT_EQ(line.nodes, high.nodes);
+    EXPECT_EQ(line.pins, high.pins);
+    EXPECT_EQ(line.wires, high.wires);
+    // Port 1, then the nodes between the series resistors in drawing order.
+    EXPECT_EQ(high.pins.front(), (TPoint{1, -1}));
+    EXPECT_EQ(high.pins[high.pins.size() - 2], (TPoint{1, -1}));
+    EXPECT_EQ(high.pins.back(), (TPoint{7, -1}));
+    // Each pin split its wire once and each inner wire end got its bridge.
+    EXPECT_EQ(high.wires.size(), 1u + 6 * 4);
+}
+
 TEST_F(Netlist, MoreThanFiftyNodesAreRefused)
 {
     b.Port1(20, 20);
