@@ -169,6 +169,7 @@ void TRunSolver::FinishPattern()
         ForEach(PatRows[i], [&](int c) { PatCols[c] |= Bit(i); });
     // A column eliminates at most one entry per row.
     Ops.assign(Structured() ? static_cast<std::size_t>(N * N) : 0, TElimination{});
+    Checkpoints.assign(Structured() ? static_cast<std::size_t>((N / Every + 1) * 2 * 101) : 0, 0);
     Recorded = false;
 }
 
@@ -329,6 +330,11 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
             }
         } else {
             step.first = at;
+            if (j > 1 && (j - 1) % Every == 0) {
+                TIndexSet* saved = &Checkpoints[static_cast<std::size_t>((j - 1) / Every * 2 * 101)];
+                std::copy(RowSet, RowSet + n + 1, saved);
+                std::copy(ColSet, ColSet + n + 1, saved + 101);
+            }
             // Upper part, rows in ascending order; a row fills in when one of
             // its earlier columns meets a non-zero entry above it.
             const std::uint64_t above = Below(j) & ~std::uint64_t(1);
@@ -413,9 +419,16 @@ bool TRunSolver::Decompose(TcomplexMatrix& a)
 void TRunSolver::RebuildSets(int j)
 {
     const int n = N;
-    std::copy(PatRows, PatRows + n + 1, RowSet);
-    std::copy(PatCols, PatCols + n + 1, ColSet);
-    for (int t = 1; t <= j; ++t) {
+    const int from = (j - 1) / Every * Every + 1;
+    if (from == 1) {
+        std::copy(PatRows, PatRows + n + 1, RowSet);
+        std::copy(PatCols, PatCols + n + 1, ColSet);
+    } else {
+        const TIndexSet* saved = &Checkpoints[static_cast<std::size_t>((from - 1) / Every * 2 * 101)];
+        std::copy(saved, saved + n + 1, RowSet);
+        std::copy(saved + 101, saved + 101 + n + 1, ColSet);
+    }
+    for (int t = from; t <= j; ++t) {
         const TStep& step = Steps[t];
         for (int o = step.first; o < step.end; ++o) {
             if (Ops[static_cast<std::size_t>(o)].terms != 0) {

@@ -79,5 +79,9 @@ private:
     std::vector<TElimination> Ops;
     TStep Steps[101] = {};
     TIndexSet FinalRows[101] = {}; // RowSet at the end of the recorded order
+    // RowSet and ColSet at the start of every Every-th step of the record,
+    // so that a new pivot order rebuilds them from the one before it.
+    static constexpr int Every = 8;
+    std::vector<TIndexSet> Checkpoints;
     bool Recorded = false;
 };
