@@ -1,6 +1,7 @@
 #include "core/Connections.h"
 
 #include "core/Symbols.h"
+#include "core/WireSpans.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -32,29 +33,6 @@ bool appendWire(Tschema& schema, TPoint a, TPoint b)
         return false;
     }
     return true;
-}
-
-// The open stretch a straight wire covers on its line (an x for a vertical
-// wire, a y for a horizontal one).
-struct TSpan
-{
-    int32_t line;
-    int32_t lo;
-    int32_t hi;
-};
-
-bool lineBefore(const TSpan& a, const TSpan& b)
-{
-    return a.line < b.line;
-}
-
-bool covers(const std::vector<TSpan>& spans, int32_t line, int32_t v)
-{
-    auto it = std::lower_bound(spans.begin(), spans.end(), TSpan{line, 0, 0}, lineBefore);
-    for (; it != spans.end() && it->line == line; ++it)
-        if (it->lo < v && v < it->hi)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -168,22 +146,11 @@ bool SplitWiresAtAllPins(Tschema& schema)
     TDrawData& d = schema.drawdat;
     // A split only shortens a wire and adds a piece of it: a pin that no wire
     // passes through now never needs the search through all wires.
-    std::vector<TSpan> vertical;
-    std::vector<TSpan> horizontal;
-    for (int32_t s = 1; s <= d.numshorts; ++s) {
-        const TshortRec& w = d.shorts[s];
-        if (w.start.x == w.finish.x && w.start.y != w.finish.y)
-            vertical.push_back({w.start.x, std::min(w.start.y, w.finish.y), std::max(w.start.y, w.finish.y)});
-        else if (w.start.y == w.finish.y && w.start.x != w.finish.x)
-            horizontal.push_back(
-                {w.start.y, std::min(w.start.x, w.finish.x), std::max(w.start.x, w.finish.x)});
-    }
-    std::stable_sort(vertical.begin(), vertical.end(), lineBefore);
-    std::stable_sort(horizontal.begin(), horizontal.end(), lineBefore);
+    const TWireSpans spans(d, d.numshorts);
     for (int32_t i = 1; i <= d.numcomps; ++i) {
         for (int32_t k = 1; k <= d.comps[i].nodes[0].x; ++k) {
             const TPoint p = d.comps[i].nodes[k];
-            if (!covers(vertical, p.x, p.y) && !covers(horizontal, p.y, p.x))
+            if (!spans.Covers(p))
                 continue;
             if (!SplitWireAtPoint(schema, p))
                 return false;

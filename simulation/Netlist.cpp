@@ -1,6 +1,7 @@
 #include "simulation/Netlist.h"
 
 #include "core/Connections.h"
+#include "core/WireSpans.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -15,29 +16,6 @@ namespace {
 TNetlistSheet* gSheet = nullptr;
 
 constexpr TPoint kGroundNode{0, -1};
-
-// The open stretch a straight wire covers on its line (an x for a vertical
-// wire, a y for a horizontal one), sorted by line.
-struct TSpan
-{
-    int32_t line;
-    int32_t lo;
-    int32_t hi;
-};
-
-bool lineBefore(const TSpan& a, const TSpan& b)
-{
-    return a.line < b.line;
-}
-
-bool covers(const std::vector<TSpan>& spans, int32_t line, int32_t v)
-{
-    auto it = std::lower_bound(spans.begin(), spans.end(), TSpan{line, 0, 0}, lineBefore);
-    for (; it != spans.end() && it->line == line; ++it)
-        if (it->lo < v && v < it->hi)
-            return true;
-    return false;
-}
 
 std::uint64_t pointKey(TPoint p)
 {
@@ -145,22 +123,11 @@ bool TNumbering::bridgeDanglingWireEnds()
     }
     // Only the wires there were before any bridge are targets: an end inside
     // none of them needs no search.
-    std::vector<TSpan> vertical;
-    std::vector<TSpan> horizontal;
-    for (int32_t j = 1; j <= n; ++j) {
-        const TshortRec& w = d_.shorts[j];
-        if (w.start.x == w.finish.x && w.start.y != w.finish.y)
-            vertical.push_back({w.start.x, std::min(w.start.y, w.finish.y), std::max(w.start.y, w.finish.y)});
-        else if (w.start.y == w.finish.y && w.start.x != w.finish.x)
-            horizontal.push_back(
-                {w.start.y, std::min(w.start.x, w.finish.x), std::max(w.start.x, w.finish.x)});
-    }
-    std::stable_sort(vertical.begin(), vertical.end(), lineBefore);
-    std::stable_sort(horizontal.begin(), horizontal.end(), lineBefore);
+    const TWireSpans spans(d_, n);
     for (const auto& de : dangling) {
         const TshortRec& w = d_.shorts[de.wire];
         const TPoint e = de.end == 1 ? w.start : w.finish;
-        if (!covers(vertical, e.x, e.y) && !covers(horizontal, e.y, e.x))
+        if (!spans.Covers(e))
             continue;
         for (int32_t j = 1; j <= n; ++j) {
             const TshortRec target = d_.shorts[j];
