@@ -16,29 +16,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+#include "tests/support/WhenShown.h"
 
-// Answers the dialog once it is shown; closes it after a few seconds whatever happens.
-void WhenShown(std::function<void(TSparamfileerror*)> answer)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
-        auto* w = qobject_cast<TSparamfileerror*>(QApplication::activeModalWidget());
-        if (w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(w);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the question did not appear";
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close();
-        }
-    });
-    timer->start(10);
-}
+namespace {
 
 TEST(Sparamfileerror, AnswersFromTheControls)
 {
@@ -46,7 +26,7 @@ TEST(Sparamfileerror, AnswersFromTheControls)
     EXPECT_EQ(dlg.windowTitle(), "S parameter File Error");
     EXPECT_TRUE(dlg.RadioButton1->isChecked());
 
-    WhenShown([](TSparamfileerror* w) {
+    WhenShown<TSparamfileerror>([](TSparamfileerror* w) {
         EXPECT_EQ(w->ComboBox1->currentText(), "MHz");
         w->ComboBox1->setCurrentIndex(3);
         QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
@@ -59,7 +39,7 @@ TEST(Sparamfileerror, AnswersFromTheControls)
     EXPECT_FALSE(a.magnitudeAngle);
 
     // Escape counts as an answer; the format choice stays, the list is preset afresh.
-    WhenShown([](TSparamfileerror* w) {
+    WhenShown<TSparamfileerror>([](TSparamfileerror* w) {
         EXPECT_EQ(w->ComboBox1->currentIndex(), 2);
         EXPECT_TRUE(w->RadioButton2->isChecked());
         QTest::keyClick(w, Qt::Key_Escape);
@@ -68,7 +48,7 @@ TEST(Sparamfileerror, AnswersFromTheControls)
     EXPECT_EQ(a.unitIndex, 2);
     EXPECT_FALSE(a.magnitudeAngle);
 
-    WhenShown([](TSparamfileerror* w) {
+    WhenShown<TSparamfileerror>([](TSparamfileerror* w) {
         w->ComboBox1->lineEdit()->selectAll();
         QTest::keyClicks(w->ComboBox1->lineEdit(), "ghz");
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -88,7 +68,7 @@ TEST(Sparamfileerror, ReaderAsksThroughTheInstalledWindow)
     ASSERT_NE(Sparamfileerror, nullptr);
     Sparamfileerror->RadioButton1->setChecked(true);
     int shown = 0;
-    WhenShown([&shown](TSparamfileerror* w) {
+    WhenShown<TSparamfileerror>([&shown](TSparamfileerror* w) {
         ++shown;
         w->ComboBox1->setCurrentIndex(1); // kHz
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);

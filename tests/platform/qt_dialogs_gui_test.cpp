@@ -15,30 +15,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/support/WhenShown.h"
 
-// Waits for a modal window of type W to appear, then hands it to answer. Whatever
-// happens, the window is closed after a few seconds so that no test can hang.
-template <class W> void WhenShown(std::function<void(W*)> answer)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
-        W* w = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(w);
-        } else if (++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no dialog appeared";
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close();
-        }
-    });
-    timer->start(10);
-}
+namespace {
 
 void SaveScreenshot(QWidget* w, const QString& name)
 {
