@@ -94,6 +94,32 @@ TRealEdit* MakeTraceEdit(QWidget* parent)
     return MakeEdit(parent, "dB", 5, -1e20, 1e20, 9, 0);
 }
 
+QComboBox* MakeTraceTypeCombo(QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
+    combo->setGeometry(4, 0, 120, 22);
+    return combo;
+}
+
+// The S11..S22 choice of one trace: a panel of four radios in one group.
+QFrame* MakeParameterPanel(QWidget* parent, QObject* owner, std::initializer_list<QRadioButton**> radios)
+{
+    QFrame* panel = MakePanel(parent);
+    panel->setGeometry(4, 0, 70, 88);
+    auto* group = new QButtonGroup(owner);
+    const char* names[] = {"S11", "S21", "S12", "S22"};
+    int y = 2;
+    int i = 0;
+    for (QRadioButton** r : radios) {
+        *r = new QRadioButton(names[i++], panel);
+        (*r)->setGeometry(4, y, 60, 20);
+        group->addButton(*r);
+        y += 21;
+    }
+    return panel;
+}
+
 QToolButton* MakeToolButton(QToolBar* bar, const QString& text, const QString& hint)
 {
     auto* button = new QToolButton(bar);
@@ -230,22 +256,9 @@ void TGraphwin::CreateControls()
     RealEdit2 = MakeTraceEdit(Y1panel);
     RealEdit2->move(4, 4);
     RealEdit1 = MakeTraceEdit(Y1panel);
-    ComboBox1 = new QComboBox(Y1panel);
-    ComboBox1->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
-    ComboBox1->setGeometry(4, 0, 120, 22);
-    Panel4 = MakePanel(Y1panel);
-    Panel4->setGeometry(4, 32, 70, 88);
-    auto* group1 = new QButtonGroup(this);
-    RadioButton1 = new QRadioButton("S11", Panel4);
-    RadioButton2 = new QRadioButton("S21", Panel4);
-    RadioButton3 = new QRadioButton("S12", Panel4);
-    RadioButton4 = new QRadioButton("S22", Panel4);
-    int y = 2;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        r->setGeometry(4, y, 60, 20);
-        group1->addButton(r);
-        y += 21;
-    }
+    ComboBox1 = MakeTraceTypeCombo(Y1panel);
+    Panel4 = MakeParameterPanel(Y1panel, this, {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4});
+    Panel4->move(4, 32);
     Shape1 = MakePanel(Y1panel, QFrame::NoFrame);
     Shape1->setGeometry(110, 0, 12, 12);
 
@@ -278,22 +291,8 @@ void TGraphwin::CreateControls()
     RealEdit3 = MakeTraceEdit(Y2panel);
     RealEdit3->move(4, 4);
     RealEdit4 = MakeTraceEdit(Y2panel);
-    ComboBox2 = new QComboBox(Y2panel);
-    ComboBox2->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
-    ComboBox2->setGeometry(4, 0, 120, 22);
-    Panel5 = MakePanel(Y2panel);
-    Panel5->setGeometry(4, 0, 70, 88);
-    auto* group2 = new QButtonGroup(this);
-    RadioButton5 = new QRadioButton("S11", Panel5);
-    RadioButton6 = new QRadioButton("S21", Panel5);
-    RadioButton7 = new QRadioButton("S12", Panel5);
-    RadioButton8 = new QRadioButton("S22", Panel5);
-    y = 2;
-    for (QRadioButton* r : {RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
-        r->setGeometry(4, y, 60, 20);
-        group2->addButton(r);
-        y += 21;
-    }
+    ComboBox2 = MakeTraceTypeCombo(Y2panel);
+    Panel5 = MakeParameterPanel(Y2panel, this, {&RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8});
     Shape2 = MakePanel(Y2panel, QFrame::NoFrame);
     Shape2->setGeometry(110, 0, 12, 12);
     Bevel6 = MakePanel(Y2panel, QFrame::Box);
