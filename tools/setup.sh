@@ -23,7 +23,7 @@ tarvo_install_missing() {
 tarvo_build() {
     BUILD_DIR="${BUILD_DIR:-$TARVO_ROOT/build}"
     cmake -S "$TARVO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)"
+    cmake --build "$BUILD_DIR" -j "${TARVO_JOBS:-$(nproc)}"
 }
 
 # The file tests run once under a comma locale when one can be had.
