@@ -20,12 +20,85 @@ int ProgramEntry(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     InstallQtDialogs();
 
-    // Created in this order; each lives until the program ends.
+    // Created in this order; each lives until the program ends. A blank line between two
+    // windows keeps each one's line apart.
     TDrawingEdit DrawingEdit;
+
     Tstartnotice notice;
+
+    // 3: TSchematicPrefs (not built yet)
+
     TGraphwin Graphwin;
-    // Not built yet: the preference, netlist, dialog, designer and calculator windows.
+
+    // 5: TNet (not built yet)
+
+    // 6: TReseditdlg (not built yet)
+
+    // 7: TFreqsetup (not built yet)
+
+    // 8: TCapeditDlg (not built yet)
+
+    // 9: TindeditDlg (not built yet)
+
+    // 10: Topampeditdlg (not built yet)
+
+    // 11: TTxlneditdlg (not built yet)
+
+    // 12: Tedittextdlg (not built yet)
+
+    // 13: TAboutBox (not built yet)
+
+    // 14: TGridSetup (not built yet)
+
+    // 15: TPolarSetup (not built yet)
+
+    // 16: TMatchdlg (not built yet)
+
+    // 17: Tpad (not built yet)
+
+    // 18: TFilt (not built yet)
+
+    // 19: Tinduc (not built yet)
+
+    // 20: TCapac (not built yet)
+
+    // 21: TTxline (not built yet)
+
+    // 22: Tcplr (not built yet)
+
+    // 23: Tsplit (not built yet)
+
+    // 24: Tporteditdlg (not built yet)
+
+    // 25: TGraphpreferences (not built yet)
+
+    // 26: TPrntPrev (not built yet)
+
+    // 27: TEdit1p (not built yet)
+
+    // 28: Tedit2p (not built yet)
+
+    // 29: TResonance_reactance (not built yet)
+
     CreateSparamfileerror();
+
+    // 31: Tedittransformerdlg (not built yet)
+
+    // 32: Teditmutualdlg (not built yet)
+
+    // 33: Teditbipolardlg (not built yet)
+
+    // 34: TTolsetupdialog (not built yet)
+
+    // 35: TInstamatch (not built yet)
+
+    // 36: TVCVSeditdlg (not built yet)
+
+    // 37: TVCCSeditdlg (not built yet)
+
+    // 38: TCCCSeditdlg (not built yet)
+
+    // 39: TCCVSeditdlg (not built yet)
 
     ConnectResultsWindow(DrawingEdit, Graphwin);
 
