@@ -20,9 +20,10 @@ function(tarvo_library name)
 endfunction()
 
 # One GoogleTest executable per test folder: plain tests in *_test.cpp,
-# window tests in *_gui_test.cpp (they get a QApplication).
+# window tests in *_gui_test.cpp (they get a QApplication). GUI_LINKS are the
+# window libraries only the window tests link.
 function(tarvo_tests name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;GUI_LINKS" ${ARGN})
   file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gui_test.cpp)
   list(REMOVE_ITEM plain ${gui})
@@ -40,7 +41,7 @@ function(tarvo_tests name)
   endif()
   if(gui)
     add_executable(${name}_gui_tests ${gui} ${helpers})
-    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_LINKS} tarvo_test_support_gui GTest::gtest GTest::gmock Qt6::Test)
+    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_GUI_LINKS} ${ARG_LINKS} tarvo_test_support_gui GTest::gtest GTest::gmock Qt6::Test)
     target_compile_definitions(${name}_gui_tests PRIVATE TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples" TARVO_ARTIFACTS="${PROJECT_BINARY_DIR}/artifacts")
     gtest_discover_tests(${name}_gui_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60

@@ -6,7 +6,7 @@
 #include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
 #include "platform/widgets/QtDialogs.h"
-#include "results/Graph.h"
+#include "results/widgets/Graph.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "editor/ResultsLink.h"
 
 #include "editor/Cctedit.h"
-#include "results/Graph.h"
+#include "results/widgets/Graph.h"
 
 #include <QSignalBlocker>
 #include <QToolButton>

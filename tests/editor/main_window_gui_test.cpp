@@ -10,8 +10,8 @@
 #include "platform/QtCanvas.h"
 #include "platform/testing/GTestHooks.h"
 #include "platform/widgets/HelpViewer.h"
-#include "results/Graph.h"
 #include "results/GraphStore.h"
+#include "results/widgets/Graph.h"
 
 #include <QAction>
 #include <QFile>

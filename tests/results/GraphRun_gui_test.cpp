@@ -4,9 +4,9 @@
 #include "core/Simdeclr.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/GTestHooks.h"
-#include "results/Graph.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
+#include "results/widgets/Graph.h"
 #include "simulation/SimulationRun.h"
 #include "tests/simulation/CircuitBuilder.h"
 

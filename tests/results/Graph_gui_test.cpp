@@ -3,9 +3,9 @@
 #include "platform/RecordingCanvas.h"
 #include "platform/testing/GTestHooks.h"
 #include "platform/widgets/RealEdit.h"
-#include "results/Graph.h"
 #include "results/GraphCursor.h"
 #include "results/GraphStore.h"
+#include "results/widgets/Graph.h"
 
 #include <QApplication>
 #include <QComboBox>

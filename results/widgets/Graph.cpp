@@ -1,4 +1,4 @@
-#include "results/Graph.h"
+#include "results/widgets/Graph.h"
 
 #include "core/Environment.h"
 #include "core/Numbers.h"

@@ -5,10 +5,10 @@
 #include "core/Simdeclr.h"
 #include "core/Useful.h"
 #include "platform/QtCanvas.h"
-#include "results/Graph.h"
 #include "results/GraphCursor.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
+#include "results/widgets/Graph.h"
 
 #include <QApplication>
 #include <QFrame>
