@@ -1,6 +1,6 @@
 #include "core/Tolerance.h"
-#include "platform/widgets/RealEdit.h"
-#include "platform/widgets/ToleranceEdit.h"
+#include "core/widgets/RealEdit.h"
+#include "core/widgets/ToleranceEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

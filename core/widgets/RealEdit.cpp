@@ -1,4 +1,4 @@
-#include "platform/widgets/RealEdit.h"
+#include "core/widgets/RealEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

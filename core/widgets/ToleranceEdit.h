@@ -3,7 +3,7 @@
 // A TRealEdit that also holds the tolerance of a TtolValue, shown in brackets
 // after the value: 100R (+5,-5%).
 
-#include "platform/widgets/RealEdit.h"
+#include "core/widgets/RealEdit.h"
 
 class TToleranceEdit : public TRealEdit
 {

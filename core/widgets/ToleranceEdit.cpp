@@ -1,4 +1,4 @@
-#include "platform/widgets/ToleranceEdit.h"
+#include "core/widgets/ToleranceEdit.h"
 
 TToleranceEdit::TToleranceEdit(QWidget* parent) : TRealEdit(std::make_unique<TToleranceEditModel>(), parent)
 {
