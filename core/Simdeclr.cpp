@@ -191,6 +191,12 @@ TAddResult AddShortUnique(Tschema& s, int x1, int y1, int x2, int y2)
     return TAddResult::Added;
 }
 
+std::int32_t SnapToGrid(std::int32_t v)
+{
+    // nearbyint rounds halves to even in the default rounding mode.
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(v) / 10.0)) * 10;
+}
+
 void ClearDesignCircuit(TdesignCircuit& c)
 {
     c.numcomps = 0;

@@ -117,6 +117,9 @@ struct TportRec
     std::int32_t crot = 0;
 };
 
+// The nearest multiple of 10; a half goes to the even multiple (15 -> 20, 25 -> 20).
+std::int32_t SnapToGrid(std::int32_t v);
+
 // A port counts as placed when both coordinates are above 0.
 inline bool PortPlaced(const TportRec& p)
 {

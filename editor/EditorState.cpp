@@ -1,7 +1,5 @@
 #include "editor/EditorState.h"
 
-#include <cmath>
-
 std::int32_t ToolMode = tmSelect;
 std::int32_t PlaceOrientation = 1;
 bool Tracking = false;
@@ -23,10 +21,4 @@ void ResetEditorState()
     DragStarted = false;
     IgnoreNextPress = false;
     BlockSelected = false;
-}
-
-std::int32_t SnapToGrid(std::int32_t v)
-{
-    // nearbyint rounds halves to even in the default rounding mode.
-    return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(v) / 10.0)) * 10;
 }

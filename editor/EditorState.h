@@ -33,6 +33,3 @@ extern std::int32_t EditCompIndex; // 1-based index into comps of the component 
 
 // The pointer state of a fresh schematic (select tool, no chain, not modified).
 void ResetEditorState();
-
-// The nearest multiple of 10; a half goes to the even multiple (15 -> 20, 25 -> 20).
-std::int32_t SnapToGrid(std::int32_t v);

@@ -2,6 +2,7 @@
 
 #include "editor/Cctedit.h"
 #include "editor/CloseOnSignal.h"
+#include "editor/DesignLink.h"
 #include "editor/ResultsLink.h"
 #include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
@@ -101,6 +102,7 @@ int ProgramEntry(int argc, char** argv)
     // 39: TCCVSeditdlg (not built yet)
 
     ConnectResultsWindow(DrawingEdit, Graphwin);
+    ConnectDesignWindows(DrawingEdit);
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

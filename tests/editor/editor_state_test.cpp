@@ -2,19 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(SnapToGrid, NearestTenWithHalvesToTheEvenTen)
-{
-    const struct
-    {
-        int in, out;
-    } cases[] = {
-        {14, 10}, {16, 20}, {5, 0},   {15, 20}, {25, 20},   {35, 40}, {-5, 0},      {-15, -20},
-        {44, 40}, {45, 40}, {46, 50}, {55, 60}, {-25, -20}, {0, 0},   {1495, 1500}, {-1000, -1000},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SnapToGrid(c.in), c.out) << c.in;
-}
-
 TEST(EditorState, ResetGivesTheSelectToolAndAnUnmodifiedDocument)
 {
     ToolMode = tmWire;

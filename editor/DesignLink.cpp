@@ -1,0 +1,25 @@
+#include "editor/DesignLink.h"
+
+#include "design/HandOver.h"
+#include "editor/Cctedit.h"
+#include "editor/EditorState.h"
+
+void ConnectDesignWindows(TDrawingEdit& editor)
+{
+    TDesignEditorLink link;
+    link.Modified = [] { return Modified; };
+    link.SetModified = [] { Modified = true; };
+    link.CloseResultsWindow = [&editor] {
+        if (QWidget* results = editor.ResultsWindow())
+            results->close();
+    };
+    link.SetCaption = [&editor](const std::string& caption) {
+        editor.setWindowTitle(QString::fromStdString(caption));
+    };
+    link.Repaint = [&editor] {
+        editor.PaintBox1Paint();
+        editor.update();
+    };
+    link.RunSimulation = [&editor] { editor.RunSimulation(); };
+    SetDesignEditorLink(std::move(link));
+}
