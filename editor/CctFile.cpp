@@ -8,12 +8,13 @@
 #include "platform/FileDialogs.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace {
 
@@ -129,9 +130,11 @@ void TDrawingEdit::SavewindowasBitmap1Click()
     const std::optional<std::string> chosen = ChooseSaveFile(request);
     if (!chosen)
         return;
-    QSaveFile file(QString::fromStdString(*chosen));
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
         throw IoError("Cannot write the bitmap", *chosen);
+    WriteFileAtomically(*chosen, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TDrawingEdit::Exit2Click()

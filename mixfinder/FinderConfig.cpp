@@ -35,7 +35,9 @@ bool WriteFinderConfig(const std::string& path, const TFinderConfig& records)
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(data) != data.size()) {
+    // The commit alone misses a failed last buffered write (a full disk, the
+    // file-size limit) and would put a short file in place of the old one.
+    if (file.write(data) != data.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

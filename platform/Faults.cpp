@@ -19,8 +19,9 @@ const char* FloatFaultText(FloatFaultKind kind)
     return "Floating point overflow";
 }
 
-IoError::IoError(const std::string& message, const std::string& path)
-    : std::runtime_error(message + " \"" + path + "\""), path_(path)
+IoError::IoError(const std::string& message, const std::string& path, const std::string& reason)
+    : std::runtime_error(message + " \"" + path + "\"" + (reason.empty() ? "" : "\n" + reason)), path_(path),
+      reason_(reason)
 {
 }
 

@@ -28,12 +28,15 @@ const char* FloatFaultText(FloatFaultKind kind);
 class IoError : public std::runtime_error
 {
 public:
-    // what() is the box text: the message followed by the quoted path.
-    IoError(const std::string& message, const std::string& path);
+    // what() is the box text: the message, the quoted path and, on a line of
+    // its own, the system's reason when there is one ("No space left on device").
+    IoError(const std::string& message, const std::string& path, const std::string& reason = {});
     const std::string& Path() const { return path_; }
+    const std::string& Reason() const { return reason_; }
 
 private:
     std::string path_;
+    std::string reason_;
 };
 
 // Checked helpers for the places where a fault must end the command.

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -69,10 +72,10 @@ std::string ReadFileBytes(const std::string& path)
 {
     QFile file(ToQString(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError("Cannot open file", path);
+        throw IoError("Cannot open file", path, file.errorString().toStdString());
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw IoError("Cannot read file", path);
+        throw IoError("Cannot read file", path, file.errorString().toStdString());
     return data.toStdString();
 }
 
@@ -130,11 +133,20 @@ std::string TextFileReader::ReadLine()
     return line;
 }
 
+namespace {
+
+// Big enough that a schematic is written in a few system calls.
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+} // namespace
+
 TextFileWriter::TextFileWriter(const std::string& path)
     : file_(std::make_unique<QSaveFile>(ToQString(path))), path_(path)
 {
-    if (!file_->open(QIODevice::WriteOnly))
-        throw IoError("Cannot create file", path);
+    // Unbuffered: the writes below go straight to the system, so a failure
+    // comes back at once with its reason instead of inside a later flush.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail("Cannot create file", file_->errorString().toStdString());
 }
 
 TextFileWriter::~TextFileWriter()
@@ -143,13 +155,36 @@ TextFileWriter::~TextFileWriter()
         file_->cancelWriting();
 }
 
+void TextFileWriter::fail(const char* message, const std::string& reason)
+{
+    if (file_ && file_->isOpen())
+        file_->cancelWriting();
+    file_.reset();
+    buffer_.clear();
+    throw IoError(message, path_, reason);
+}
+
+void TextFileWriter::writeOut()
+{
+    std::string_view rest = buffer_;
+    while (!rest.empty()) {
+        // A short write (the file-size limit, a disk filling up) is tried again, so
+        // that the next attempt fails with the system's reason.
+        const qint64 n = file_->write(rest.data(), static_cast<qint64>(rest.size()));
+        if (n <= 0)
+            fail("Cannot write file", file_->errorString().toStdString());
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    buffer_.clear();
+}
+
 void TextFileWriter::Write(std::string_view bytes)
 {
-    if (failed_)
-        return;
-    qint64 n = file_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (n != static_cast<qint64>(bytes.size()))
-        failed_ = true;
+    if (!file_)
+        throw IoError("Cannot write file", path_);
+    buffer_.append(bytes);
+    if (buffer_.size() >= kWriteChunk)
+        writeOut();
 }
 
 void TextFileWriter::WriteLine(std::string_view bytes)
@@ -158,12 +193,22 @@ void TextFileWriter::WriteLine(std::string_view bytes)
     Write("\r\n");
 }
 
+void TextFileWriter::Flush()
+{
+    if (!file_)
+        throw IoError("Cannot write file", path_);
+    writeOut();
+}
+
 void TextFileWriter::Commit()
 {
-    if (failed_) {
-        file_->cancelWriting();
-        throw IoError("Cannot write file", path_);
-    }
-    if (!file_->commit())
-        throw IoError("Cannot write file", path_);
+    Flush();
+    // Some file systems report a failed write only when the data reach the disk.
+    if (::fsync(file_->handle()) != 0 && errno != EINVAL)
+        fail("Cannot write file", std::strerror(errno));
+    const bool committed = file_->commit();
+    const std::string reason = file_->errorString().toStdString();
+    file_.reset();
+    if (!committed)
+        throw IoError("Cannot write file", path_, reason);
 }

@@ -43,8 +43,10 @@ private:
     std::string path_;
 };
 
-// Writes through QSaveFile: nothing is replaced until Commit succeeds. A writer
-// destroyed without Commit leaves the old file as it was.
+// The one way Tarvo99 writes a file: through QSaveFile, so nothing is replaced
+// until Commit succeeds. A writer destroyed without Commit leaves the old file
+// as it was. Every failure raises IoError with the system's reason, and the
+// writer then keeps the old file.
 class TextFileWriter
 {
 public:
@@ -57,14 +59,21 @@ public:
     void Write(std::string_view bytes);
     // Writes the bytes followed by CR LF.
     void WriteLine(std::string_view bytes = {});
-    // Throws IoError when the data could not be written or the file not replaced.
+    // Hands everything written so far to the system and checks that it took it all.
+    void Flush();
+    // Flushes, syncs and only then replaces the old file; throws IoError when any
+    // byte did not reach the disk or the file could not be replaced.
     void Commit();
+    bool IsOpen() const { return file_ != nullptr; }
     const std::string& Path() const { return path_; }
 
 private:
+    [[noreturn]] void fail(const char* message, const std::string& reason);
+    void writeOut();
+
     std::unique_ptr<QSaveFile> file_;
     std::string path_;
-    bool failed_ = false;
+    std::string buffer_; // written by writeOut, where a short write still has its reason
 };
 
 // Whole-file helpers.

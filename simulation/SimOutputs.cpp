@@ -3,9 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Useful.h"
 #include "platform/Faults.h"
-
-#include <QSaveFile>
-#include <QString>
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -52,26 +50,19 @@ TResultFileWriter::TResultFileWriter() = default;
 TResultFileWriter::~TResultFileWriter()
 {
     // A run ended by a fault: keep the values written so far, as a file
-    // flushed number by number would.
+    // flushed number by number would, unless the file itself failed.
     if (File) {
         try {
-            Flush();
+            Close();
         } catch (const IoError&) {
-            return;
         }
-        File->commit();
-        File.reset();
     }
 }
 
 void TResultFileWriter::Open(const std::string& path)
 {
     File.reset();
-    Path = path;
-    auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
-    if (!file->open(QIODevice::WriteOnly))
-        throw IoError("Cannot create file", path);
-    File = std::move(file);
+    File = std::make_unique<TextFileWriter>(path);
     Line.clear();
     Line += "! Tarvo95 S parameter simulation result\r\n";
     Line += "# MHz MA\r\n";
@@ -83,13 +74,13 @@ void TResultFileWriter::Flush()
 {
     if (!File || Line.empty())
         return;
-    const qint64 size = static_cast<qint64>(Line.size());
-    const bool ok = File->write(Line.data(), size) == size;
-    Line.clear();
-    if (!ok) {
-        File->cancelWriting();
+    try {
+        File->Write(Line);
+        Line.clear();
+        File->Flush();
+    } catch (const IoError&) {
         File.reset();
-        throw IoError("Cannot write file", Path);
+        throw;
     }
 }
 
@@ -120,8 +111,6 @@ void TResultFileWriter::Close()
     if (!File)
         return;
     Flush();
-    const bool ok = File->commit();
-    File.reset();
-    if (!ok)
-        throw IoError("Cannot write file", Path);
+    const std::unique_ptr<TextFileWriter> file = std::move(File);
+    file->Commit();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class QSaveFile;
+class TextFileWriter;
 
 // The results window's data table as plain text cells (UTF-8): 9 columns,
 // row 0 the headings the window writes, point m of a sweep in row m + 1.
@@ -34,7 +34,8 @@ std::string TableAngleText(double radians);
 // The S-parameter result file of a run: two header lines, then one line per
 // point of numbers each followed by one blank, CR LF line ends. The file
 // replaces the old one atomically when closed; a run ended by a fault keeps
-// what was written up to then. Failures raise IoError.
+// what was written up to then. A failure raises IoError and leaves the old
+// file as it was.
 class TResultFileWriter
 {
 public:
@@ -52,7 +53,6 @@ public:
 private:
     void Flush();
 
-    std::unique_ptr<QSaveFile> File;
-    std::string Path;
+    std::unique_ptr<TextFileWriter> File;
     std::string Line; // the text not yet written
 };

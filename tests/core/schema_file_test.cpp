@@ -1,10 +1,12 @@
 #include "core/Environment.h"
 #include "core/SchemaFile.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -312,6 +314,33 @@ TEST_F(SchemaFileTest, OverCapacityFilesAreRefused)
     LoadSchemaFile(*b, path);
     EXPECT_EQ(DataSetCount(b->drawdat.oneportsets[2]), MaxDataPoints);
     expectRefused(withDrawdat(set + "sdata= 1 0.5 0\n}\n}\n"), "more than 2000 points");
+}
+
+// The schematic and the configuration saved over a known old file by a child at a
+// small file-size limit: the error is raised and the old bytes stay.
+TEST_F(SchemaFileTest, SaveAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
+{
+    fillRich(*a);
+    const std::string cfg = file("Tarvo99.cfg");
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"schematic", path, [&] { SaveSchemaFile(*a, path); }},
+        {"configuration", cfg, [&] { SaveEnvironment(Environment, cfg); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(c.path, "old bytes\r\n");
+        const ChildOutcome out = RunInChild({1024, false}, c.save);
+        ASSERT_TRUE(out.ran);
+        EXPECT_TRUE(out.threw);
+        EXPECT_NE(out.what.find("File too large"), std::string::npos) << out.what;
+        EXPECT_EQ(readAll(c.path), "old bytes\r\n");
+    }
 }
 
 TEST_F(SchemaFileTest, FailedSaveLeavesTheOldFile)

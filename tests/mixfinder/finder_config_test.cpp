@@ -1,10 +1,12 @@
 #include "mixfinder/AnsiText.h"
 #include "mixfinder/FinderConfig.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -86,6 +88,22 @@ TEST(FinderConfig, FailedWriteReportsFalse)
     // A folder in the file's place cannot be replaced.
     ASSERT_TRUE(QDir(dir.path()).mkdir("vorpex.cfg"));
     EXPECT_FALSE(WriteFinderConfig(PathIn(dir, "vorpex.cfg"), TFinderConfig{}));
+}
+
+// Written by a child at a file-size limit below the 4864 bytes of the file:
+// the write reports false and the old file stays byte for byte.
+TEST(FinderConfig, WriteAtTheFileSizeLimitFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "vorpex.cfg");
+    WriteBytes(path, "old bytes");
+    const ChildOutcome out = RunInChild({4096, false}, [&] {
+        if (!WriteFinderConfig(path, TFinderConfig{}))
+            throw std::runtime_error("refused");
+    });
+    ASSERT_TRUE(out.ran);
+    EXPECT_TRUE(out.threw) << "reported success";
+    EXPECT_EQ(ReadAll(path), "old bytes");
 }
 
 TEST(FinderConfig, AnsiTextRoundTripsWindows1252)

@@ -98,6 +98,9 @@ TEST(GuardedHandler, FaultsBecomeTheStandardErrorBox)
         {[] { CheckedExp(1000); }, "Floating point overflow"},
         {[] { CheckFinite(std::nan("")); }, "Invalid floating point operation"},
         {[] { throw IoError("Cannot write file", "/x/y.cct"); }, "Cannot write file \"/x/y.cct\""},
+        // The system's reason follows our text on a line of its own.
+        {[] { throw IoError("Cannot write file", "/x/y.cct", "No space left on device"); },
+         "Cannot write file \"/x/y.cct\"\nNo space left on device"},
     };
     for (const auto& c : cases) {
         ScriptedMessageBoxes boxes{MsgResult::Ok};

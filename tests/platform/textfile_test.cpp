@@ -1,8 +1,10 @@
 #include "platform/Faults.h"
 #include "platform/TextFile.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,7 +77,7 @@ TEST_F(TextFileTest, MissingFileRaisesIoErrorWithPath)
         FAIL();
     } catch (const IoError& e) {
         EXPECT_EQ(e.Path(), path);
-        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\"");
+        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\"\nNo such file or directory");
     }
 }
 
@@ -94,6 +96,66 @@ TEST_F(TextFileTest, FailedOrAbandonedSaveKeepsTheOldFile)
     EXPECT_THROW(TextFileWriter w(inMissingDir), IoError);
     WriteFileAtomically(path, "new");
     EXPECT_EQ(ReadFileBytes(path), "new");
+}
+
+// Saves that fail for real, each over a known old file: the old bytes stay, and
+// the error names the system's reason, so a full disk reads otherwise than a
+// read-only folder.
+TEST_F(TextFileTest, FailedSaveRaisesWithTheReasonAndKeepsTheOldFile)
+{
+    struct Case
+    {
+        const char* name;
+        ChildLimits limits;
+        std::size_t size; // bytes the save writes
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"beyond the file-size limit", {4096, false}, 40000, "File too large"},
+        // Small enough to sit in a write buffer until the commit.
+        {"last buffered write at the limit", {4096, false}, 5000, "File too large"},
+        {"read-only folder", {-1, true}, 100, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther);
+        const std::string path = QDir(folder.path()).filePath("keep.cct").toStdString();
+        WriteFileAtomically(path, "old bytes\r\n");
+        QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadOther |
+                                                                QFileDevice::WriteOther);
+        if (c.limits.ordinaryUser)
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const ChildOutcome out = RunInChild(c.limits, [&] {
+            TextFileWriter w(path);
+            w.Write(std::string(c.size, 'x'));
+            w.Commit();
+        });
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(out.ran);
+        EXPECT_TRUE(out.threw);
+        EXPECT_NE(out.what.find(path), std::string::npos) << out.what;
+        EXPECT_NE(out.what.find(c.reason), std::string::npos) << out.what;
+        EXPECT_EQ(FileBytes(path), "old bytes\r\n");
+    }
+}
+
+TEST_F(TextFileTest, FolderInTheFilesPlaceIsNotReplaced)
+{
+    const std::string path = PathOf("taken.cct");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.cct"));
+    try {
+        WriteFileAtomically(path, "new");
+        FAIL();
+    } catch (const IoError& e) {
+        EXPECT_FALSE(e.Reason().empty());
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
 }
 
 TEST_F(TextFileTest, NonAsciiPathsWork)

@@ -6,6 +6,7 @@
 #include "platform/testing/GTestHooks.h"
 #include "simulation/Netlist.h"
 #include "tests/simulation/CircuitBuilder.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -613,6 +614,27 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     ASSERT_EQ(sink.points.size(), 2u);
     EXPECT_EQ(sink.points[1].y1, 0.0);
     EXPECT_EQ(sink.points[1].y2, 0.0);
+}
+
+// A result file written by a child at a file-size limit: the run ends with the
+// error and the file that was there stays as it was.
+TEST_F(SimulationRunTest, ResultFileAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
+{
+    SeriesResistor(50);
+    TheSchema.Xax = TXaxisRec{100e6, 200e6, 200, false, 1};
+    QTemporaryDir dir;
+    sink.resultFile = dir.filePath("result.s2p").toStdString();
+    {
+        QFile f(QString::fromStdString(sink.resultFile));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old bytes");
+    }
+    TheSchema.plotformat = 7;
+    const ChildOutcome out = RunInChild({4096, false}, [&] { run->Execute(sink, sheet); });
+    ASSERT_TRUE(out.ran);
+    EXPECT_TRUE(out.threw);
+    EXPECT_NE(out.what.find("File too large"), std::string::npos) << out.what;
+    EXPECT_EQ(FileBytes(sink.resultFile), "old bytes");
 }
 
 // One run of a multi-sweep: no stability values and no cursor update.
