@@ -3,7 +3,8 @@
 #include "core/Simdeclr.h"
 #include "results/GraphStore.h"
 #include "simulation/SimulationRun.h"
-#include "tests/simulation/CircuitBuilder.h"
+#include "tests/support/CircuitBuilder.h"
+#include "tests/support/RecordingSink.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -12,17 +13,6 @@
 #include <memory>
 
 namespace {
-
-class FileSink : public TGraphStoreSink
-{
-public:
-    std::string ChooseResultFile() override { return path; }
-    std::string path;
-};
-
-class QuietSheet : public TSimulationSheet
-{
-};
 
 // The example file when it is there, else the same circuit drawn here.
 void LoadLowPass7()
@@ -62,7 +52,7 @@ void RunLoop(benchmark::State& state, TSimulationSink& sink, bool plain)
 {
     auto run = std::make_unique<TSimulationRun>();
     run->PlainSolve = plain;
-    QuietSheet sheet;
+    NullSheet sheet;
     const int format = TheSchema.plotformat;
     for (auto _ : state) {
         TheSchema.plotformat = format;
@@ -91,8 +81,8 @@ void BM_Ladder50ToFile(benchmark::State& state)
 {
     LoadLadder50();
     QTemporaryDir dir;
-    FileSink sink;
-    sink.path = dir.filePath("ladder50.s2p").toStdString();
+    RecordingSink sink;
+    sink.resultFile = dir.filePath("ladder50.s2p").toStdString();
     TheSchema.plotformat = 7;
     RunLoop(state, sink, state.range(0) != 0);
 }

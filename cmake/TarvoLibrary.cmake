@@ -28,20 +28,21 @@ function(tarvo_tests name)
   file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gui_test.cpp)
   list(REMOVE_ITEM plain ${gui})
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_helpers.cpp)
-  # VORPEX1 shares nothing with Tarvo99, not even the test hooks.
+  # The hook glue answers for Tarvo99's boxes; VORPEX1 has boxes of its own.
   if(NOT name STREQUAL "mixfinder")
     list(APPEND helpers ${PROJECT_SOURCE_DIR}/tests/support/hook_failures.cpp)
   endif()
   if(plain)
-    add_executable(${name}_tests ${plain} ${helpers})
-    target_link_libraries(${name}_tests PRIVATE ${ARG_LINKS} tarvo_test_support GTest::gtest GTest::gmock)
+    add_executable(${name}_tests ${plain} ${helpers} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    target_link_libraries(${name}_tests PRIVATE ${ARG_LINKS} test_support GTest::gtest GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
     gtest_discover_tests(${name}_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
   endif()
   if(gui)
-    add_executable(${name}_gui_tests ${gui} ${helpers})
-    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_GUI_LINKS} ${ARG_LINKS} tarvo_test_support_gui GTest::gtest GTest::gmock Qt6::Test)
+    add_executable(${name}_gui_tests ${gui} ${helpers} ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
+    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_GUI_LINKS} ${ARG_LINKS} test_support GTest::gtest GTest::gmock
+      Qt6::Widgets Qt6::Test)
     target_compile_definitions(${name}_gui_tests PRIVATE TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples" TARVO_ARTIFACTS="${PROJECT_BINARY_DIR}/artifacts")
     gtest_discover_tests(${name}_gui_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60

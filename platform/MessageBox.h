@@ -45,7 +45,7 @@ using MessageBoxHandler = std::function<MsgResult(const std::string&, MsgSymbol,
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // Reports a box or dialog that a test did not expect; tests route it to their framework
-// (platform/testing/GTestHooks.h). The default writes to stderr.
+// (tests/support/hook_failures.cpp). The default writes to stderr.
 using HookFailureReporter = std::function<void(const std::string&)>;
 void SetHookFailureReporter(HookFailureReporter reporter);
 void ReportHookFailure(const std::string& what);

@@ -1,7 +1,7 @@
 #include "core/Connections.h"
 
-#include "SchemaBuilder.h"
-#include "platform/testing/GTestHooks.h"
+#include "platform/MessageBox.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
 #include <vector>

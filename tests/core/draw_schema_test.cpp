@@ -1,9 +1,9 @@
 #include "core/DrawSchema.h"
 
-#include "SchemaBuilder.h"
 #include "core/DrawLabels.h"
 #include "core/Environment.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

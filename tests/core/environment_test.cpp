@@ -1,6 +1,7 @@
 #include "core/Environment.h"
 #include "platform/Faults.h"
 #include "platform/TextFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,20 +11,6 @@
 #include <sstream>
 
 namespace {
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 class EnvironmentTest : public ::testing::Test
 {
@@ -38,7 +25,7 @@ protected:
     // Loads a file made of the three header lines and the given body.
     void load(const std::string& body)
     {
-        writeAll(path, std::string(61, '*') + "\r\nheader\r\n" + std::string(61, '*') + "\r\n" + body);
+        WriteAll(path, std::string(61, '*') + "\r\nheader\r\n" + std::string(61, '*') + "\r\n" + body);
         LoadEnvironment(env, path);
     }
     QTemporaryDir dir;
@@ -49,7 +36,7 @@ protected:
 TEST_F(EnvironmentTest, DefaultConfigurationMatchesGoldenFile)
 {
     SaveEnvironment(env, path);
-    EXPECT_EQ(readAll(path), readAll(TARVO_TEST_DATA "/default_config.cfg"));
+    EXPECT_EQ(ReadAll(path), ReadAll(TARVO_TEST_DATA "/default_config.cfg"));
 }
 
 TEST_F(EnvironmentTest, RoundTripRestoresEveryField)
@@ -121,9 +108,9 @@ TEST_F(EnvironmentTest, RoundTripRestoresEveryField)
     EXPECT_EQ(back.graphwinpos.width, 640);
     EXPECT_EQ(back.graphwinstat, "wsMinimized");
     // Saving what was read gives the same bytes.
-    const std::string first = readAll(path);
+    const std::string first = ReadAll(path);
     SaveEnvironment(back, path);
-    EXPECT_EQ(readAll(path), first);
+    EXPECT_EQ(ReadAll(path), first);
 }
 
 TEST_F(EnvironmentTest, ReaderRules)
@@ -185,9 +172,9 @@ TEST_F(EnvironmentTest, LongFileNameStaysWhole)
 TEST_F(EnvironmentTest, FailedSaveLeavesOldFileAndThrows)
 {
     SaveEnvironment(env, path);
-    const std::string before = readAll(path);
+    const std::string before = ReadAll(path);
     EXPECT_THROW(SaveEnvironment(env, dir.filePath("missing/sub/Tarvo99.cfg").toStdString()), IoError);
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(ReadAll(path), before);
     EXPECT_THROW(LoadEnvironment(env, dir.filePath("absent.cfg").toStdString()), IoError);
 }
 

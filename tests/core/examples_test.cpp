@@ -2,6 +2,7 @@
 // TARVO_UPDATE_EXAMPLES=1 rewrites examples/; otherwise the test checks they are current.
 #include "core/Environment.h"
 #include "core/SchemaFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,14 +18,6 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // Pins of the kinds the examples use, turned by crot as the editor turns them.
 std::vector<TPoint> pinsOf(const TcomponentRec& c)
@@ -359,7 +352,7 @@ TEST_P(ExamplesTest, IsCurrentAndLoads)
     const std::string shipped = std::string(TARVO_EXAMPLES) + "/" + e.file;
     if (qEnvironmentVariableIsSet("TARVO_UPDATE_EXAMPLES"))
         SaveSchemaFile(*s, shipped);
-    EXPECT_EQ(readAll(shipped), readAll(fresh))
+    EXPECT_EQ(ReadAll(shipped), ReadAll(fresh))
         << e.file << " is stale: run core_tests with TARVO_UPDATE_EXAMPLES=1";
 
     auto back = std::make_unique<Tschema>();

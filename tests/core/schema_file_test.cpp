@@ -1,6 +1,8 @@
 #include "core/Environment.h"
 #include "core/SchemaFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/CircuitBuilder.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,31 +13,6 @@
 #include <sstream>
 
 namespace {
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-TtolValue tol(double nom, double mintol, double maxtol, bool en, bool pct)
-{
-    TtolValue v{};
-    v.nom = nom;
-    v.mintol = mintol;
-    v.maxtol = maxtol;
-    v.TolEn = en;
-    v.TolPercent = pct;
-    return v;
-}
 
 // A document using every component kind, lines, texts and data sets in slots 3, 7 and 50.
 void fillRich(Tschema& s)
@@ -51,7 +28,8 @@ void fillRich(Tschema& s)
         c.position = {100 + 50 * kind, 200 + 10 * kind};
         c.selected = kind % 3 == 0;
         for (int i = 1; i <= 5; ++i)
-            c.value[i] = tol(kind * 1.234567890123e-3 * i, -i, 2.5 * i, (kind + i) % 2 == 0, i % 3 != 0);
+            c.value[i] =
+                circuit::Tol(kind * 1.234567890123e-3 * i, -i, 2.5 * i, (kind + i) % 2 == 0, i % 3 != 0);
         c.nodes[0].x = 4;
         for (int i = 1; i <= 4; ++i)
             c.nodes[i] = {c.position.x + 10 * i, c.position.y - 20 * i};
@@ -123,13 +101,13 @@ protected:
     {
         NewSchema(*a);
         SaveSchemaFile(*a, path);
-        std::string text = readAll(path);
+        std::string text = ReadAll(path);
         return text.substr(0, text.find("drawdat{")) + drawdat;
     }
     // Expects the load to be refused with a message containing `what`, leaving b as it was.
     void expectRefused(const std::string& bytes, const std::string& what)
     {
-        writeAll(path, bytes);
+        WriteAll(path, bytes);
         fillRich(*b);
         const std::string before = saveOf(*b);
         try {
@@ -144,7 +122,7 @@ protected:
     {
         const std::string p = file("copy.cct");
         SaveSchemaFile(s, p);
-        return readAll(p);
+        return ReadAll(p);
     }
     QTemporaryDir dir;
     TenvironmentProps savedEnv;
@@ -156,14 +134,14 @@ TEST_F(SchemaFileTest, NewDocumentMatchesGoldenFile)
 {
     NewSchema(*a);
     SaveSchemaFile(*a, path);
-    EXPECT_EQ(readAll(path), readAll(TARVO_TEST_DATA "/new_document.cct"));
+    EXPECT_EQ(ReadAll(path), ReadAll(TARVO_TEST_DATA "/new_document.cct"));
 }
 
 TEST_F(SchemaFileTest, RoundTripGivesIdenticalBytesAndValues)
 {
     fillRich(*a);
     SaveSchemaFile(*a, path);
-    const std::string first = readAll(path);
+    const std::string first = ReadAll(path);
     NewSchema(*b);
     LoadSchemaFile(*b, path);
     EXPECT_EQ(saveOf(*b), first);
@@ -199,7 +177,7 @@ TEST_F(SchemaFileTest, SaveTakesCursorAndCirclesFromTheResultsWindow)
     SaveSchemaFile(*a, path);
     EXPECT_EQ(a->cursorpos, 33);
     EXPECT_FALSE(a->circleson);
-    EXPECT_NE(readAll(path).find("cursorpos{\r\nvalue=33\r\n}\r\ncircleson{\r\nvalue=FALSE\r\n}"),
+    EXPECT_NE(ReadAll(path).find("cursorpos{\r\nvalue=33\r\n}\r\ncircleson{\r\nvalue=FALSE\r\n}"),
               std::string::npos);
 }
 
@@ -217,7 +195,7 @@ TEST_F(SchemaFileTest, LfLinesAnyBlockOrderAndMissingBlocks)
         "}\n"
         "polarS22mag{\nvalue= 2.5\n}\n"
         "circleson{\nvalue=TRUE\n}\n";
-    writeAll(path, text);
+    WriteAll(path, text);
     fillRich(*b);
     b->mmdB = {3, -3};
     LoadSchemaFile(*b, path);
@@ -246,7 +224,7 @@ TEST_F(SchemaFileTest, LfLinesAnyBlockOrderAndMissingBlocks)
 TEST_F(SchemaFileTest, Windows1252TextsStayBytes)
 {
     const std::string euroText = "Preis \x80 5, caf\xE9, \xB5H";
-    writeAll(path, "drawdat{\ntext{\ntext=" + euroText + "\n}\ncomponent{\nname=" + std::string(300, '\xE9') +
+    WriteAll(path, "drawdat{\ntext{\ntext=" + euroText + "\n}\ncomponent{\nname=" + std::string(300, '\xE9') +
                        "\nctype=1\n}\n2pdat{\nname=m\xFC"
                        "de.s2p\nindex=2\n}\n}\n");
     NewSchema(*b);
@@ -263,9 +241,9 @@ TEST_F(SchemaFileTest, TruncatedFileKeepsWhatWasRead)
 {
     fillRich(*a);
     SaveSchemaFile(*a, path);
-    std::string text = readAll(path);
+    std::string text = ReadAll(path);
     text.resize(text.find("component{", text.find("component{") + 1)); // cut after the first component
-    writeAll(path, text);
+    WriteAll(path, text);
     NewSchema(*b);
     LoadSchemaFile(*b, path);
     EXPECT_EQ(b->drawdat.numcomps, 1);
@@ -303,14 +281,14 @@ TEST_F(SchemaFileTest, OverCapacityFilesAreRefused)
         std::string body = "drawdat{\n";
         for (int i = 0; i < c.limit; ++i)
             body += c.block;
-        writeAll(path, withDrawdat(body + "}\n"));
+        WriteAll(path, withDrawdat(body + "}\n"));
         LoadSchemaFile(*b, path); // exactly at the limit loads
         expectRefused(withDrawdat(body + c.block + "}\n"), c.what);
     }
     std::string set = "drawdat{\n1pdat{\nname=big.s1p\nindex=2\n";
     for (int i = 0; i < MaxDataPoints; ++i)
         set += "sdata= 1 0.5 0\n";
-    writeAll(path, withDrawdat(set + "}\n}\n"));
+    WriteAll(path, withDrawdat(set + "}\n}\n"));
     LoadSchemaFile(*b, path);
     EXPECT_EQ(DataSetCount(b->drawdat.oneportsets[2]), MaxDataPoints);
     expectRefused(withDrawdat(set + "sdata= 1 0.5 0\n}\n}\n"), "more than 2000 points");
@@ -334,12 +312,12 @@ TEST_F(SchemaFileTest, SaveAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeAll(c.path, "old bytes\r\n");
+        WriteAll(c.path, "old bytes\r\n");
         const ChildOutcome out = RunInChild({1024, false}, c.save);
         ASSERT_TRUE(out.ran);
         EXPECT_TRUE(out.threw);
         EXPECT_NE(out.what.find("File too large"), std::string::npos) << out.what;
-        EXPECT_EQ(readAll(c.path), "old bytes\r\n");
+        EXPECT_EQ(ReadAll(c.path), "old bytes\r\n");
     }
 }
 
@@ -347,9 +325,9 @@ TEST_F(SchemaFileTest, FailedSaveLeavesTheOldFile)
 {
     fillRich(*a);
     SaveSchemaFile(*a, path);
-    const std::string before = readAll(path);
+    const std::string before = ReadAll(path);
     EXPECT_THROW(SaveSchemaFile(*a, file("no/such/dir/x.cct")), IoError);
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(ReadAll(path), before);
     EXPECT_THROW(LoadSchemaFile(*a, file("absent.cct")), IoError);
 }
 

@@ -1,22 +1,12 @@
 #include "core/Environment.h"
 #include "core/Simdeclr.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-TtolValue tol(double nom, double mintol, double maxtol, bool en, bool pct)
-{
-    TtolValue v{};
-    v.nom = nom;
-    v.mintol = mintol;
-    v.maxtol = maxtol;
-    v.TolEn = en;
-    v.TolPercent = pct;
-    return v;
-}
 
 class SimdeclrTest : public ::testing::Test
 {
@@ -122,7 +112,7 @@ TEST_F(SimdeclrTest, NewSchemaTakesSweepFromConfigurationAtTheCall)
 
 TEST_F(SimdeclrTest, AddComponentClearsTolerancesOfValuesTwoToFive)
 {
-    const TtolValue on = tol(1, -1, 1, true, true);
+    const TtolValue on = circuit::Tol(1, -1, 1, true, true);
     ASSERT_EQ(AddComponent(*s, ctCapacitor, 100, 200, 2, on, on, on, on, on), TAddResult::Added);
     const TcomponentRec& c = s->drawdat.comps[1];
     EXPECT_EQ(s->drawdat.numcomps, 1);
@@ -174,7 +164,7 @@ TEST_F(SimdeclrTest, AddShortUniqueSeesReversedWires)
 TEST_F(SimdeclrTest, DesignCircuitRoutines)
 {
     auto c = std::make_unique<TdesignCircuit>();
-    const TtolValue on = tol(2, -3, 3, true, true);
+    const TtolValue on = circuit::Tol(2, -3, 3, true, true);
     AddDesignElement(*c, ctInductor, 40, 50, 2, on, on, on, on, on);
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(c->comps[1].value[i].TolEn); // copied unchanged

@@ -3,7 +3,6 @@
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
-#include "platform/testing/GTestHooks.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,12 +6,14 @@
 #include "editor/ResultsLink.h"
 #include "editor/SheetBox.h"
 #include "editor/Startnotice.h"
-#include "main_window_helpers.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
 #include "platform/QtCanvas.h"
-#include "platform/testing/GTestHooks.h"
 #include "platform/widgets/HelpViewer.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QFile>
@@ -90,7 +92,7 @@ TEST_F(MainWindowTest, FirstStartShowsHelpAndTheWelcomeSchematicUnnamedAndExitWr
     // The auto-open switch (on by default) clears the simulated flag even
     // though it opens nothing on a first start.
     EXPECT_EQ(sink.runs, 0);
-    SaveScreenshot(*window, "main_window_welcome");
+    SaveScreenshot(window.get(), "main_window_welcome");
 
     ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(ConfigPath())));
     trigger("Exit2");
@@ -587,7 +589,7 @@ TEST_F(MainWindowTest, HelpCommandsAndF1OpenTheirPages)
     ApplicationHelpFile = "Tarvo99.hlp";
     trigger("GettingStarted1");
     EXPECT_TRUE(window->HelpViewer()->CurrentPage().endsWith("tarvo99/idstarting.html"));
-    SaveScreenshot(*window->HelpViewer(), "help_getting_started");
+    SaveScreenshot(window->HelpViewer(), "help_getting_started");
 
     ApplicationHelpFile = "missing.hlp";
     ScriptedMessageBoxes boxes{MsgResult::Ok};
@@ -607,7 +609,7 @@ TEST_F(MainWindowTest, SimulateCommandsRunOnceAndReturnToTheSelectTool)
     EXPECT_EQ(ToolMode, tmSelect);
     EXPECT_TRUE(TheSchema.simulated);
     // The welcome schematic sweeps 200 intervals: 201 points.
-    EXPECT_EQ(sink.points, 201);
+    EXPECT_EQ(sink.points.size(), 201u);
     trigger("Tune1");
     EXPECT_EQ(sink.runs, 2);
     trigger("SpeedButton1");
@@ -624,14 +626,14 @@ TEST_F(MainWindowTest, WelcomeSimulatesIntoTheResultsWindowWhoseMaximizedStateIs
     window->show();
     ASSERT_TRUE(WaitFor([this] { return window->FirstActivationDone(); }));
     EXPECT_FALSE(graph.isVisible());
-    SaveScreenshot(*window, "main_window_welcome_sheet");
+    SaveScreenshot(window.get(), "main_window_welcome_sheet");
 
     ScriptedMessageBoxes boxes;
     trigger("SpeedButton1");
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_TRUE(graph.isVisible());
     EXPECT_EQ(PointCount, 201);
-    SaveScreenshot(graph, "results_window_welcome");
+    SaveScreenshot(&graph, "results_window_welcome");
 
     // A file saved with the circles on shows the button down when opened.
     LoadSchemaFile(TheSchema, CopyExample("welcome.cct", "src.cct"));

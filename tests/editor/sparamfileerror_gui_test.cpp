@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
 
 namespace {
@@ -30,8 +31,7 @@ TEST(Sparamfileerror, AnswersFromTheControls)
         EXPECT_EQ(w->ComboBox1->currentText(), "MHz");
         w->ComboBox1->setCurrentIndex(3);
         QTest::mouseClick(w->RadioButton2, Qt::LeftButton);
-        QDir().mkpath(TARVO_ARTIFACTS);
-        w->grab().save(QDir(TARVO_ARTIFACTS).filePath("sparamfileerror.png"));
+        SaveScreenshot(w, "sparamfileerror");
         QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     });
     TSparamFileAnswer a = dlg.Ask(2);

@@ -1,4 +1,5 @@
 #include "editor/Startnotice.h"
+#include "tests/support/Screenshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +20,7 @@ TEST(Startnotice, ShowsOurPictureBorderlessOnTopAndHidesOnClose)
     EXPECT_TRUE(dir.endsWith('/'));
     EXPECT_EQ(QDir(dir).absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
 
-    QDir().mkpath(TARVO_ARTIFACTS);
-    notice.grab().save(QString(TARVO_ARTIFACTS) + "/startnotice.png");
+    SaveScreenshot(&notice, "startnotice");
 
     // A close request hides the notice but keeps it for a later request.
     EXPECT_TRUE(notice.close() || !notice.isVisible());

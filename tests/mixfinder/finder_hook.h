@@ -26,6 +26,3 @@ public:
     bool Print(QWidget* parent, QPrinter& printer) override;
     bool Font(QWidget* parent, QFont& font) override;
 };
-
-// Saves a picture of the window into the artifacts folder.
-void SaveScreenshot(QWidget* window, const QString& name);

@@ -1,6 +1,5 @@
 #include "finder_hook.h"
 
-#include <QDir>
 #include <QPrinter>
 #include <QWidget>
 
@@ -26,15 +25,4 @@ bool TestFinderHook::Font(QWidget*, QFont& font)
         return false;
     font = *fontAnswer;
     return true;
-}
-
-void SaveScreenshot(QWidget* window, const QString& name)
-{
-#ifdef TARVO_ARTIFACTS
-    QDir().mkpath(TARVO_ARTIFACTS);
-    window->grab().save(QString(TARVO_ARTIFACTS) + "/" + name + ".png");
-#else
-    (void)window;
-    (void)name;
-#endif
 }

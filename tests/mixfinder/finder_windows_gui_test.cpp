@@ -5,6 +5,7 @@
 #include "mixfinder/Opbox.h"
 #include "mixfinder/Progress.h"
 #include "mixfinder/Vorpex.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "platform/widgets/HelpViewer.h"
+#include "tests/support/Screenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +41,7 @@ TEST_F(HelpViewerTest, ContentsAndTopicOpenTheirPagesWhateverTheCaseOfTheName)
     ASSERT_TRUE(viewer.ShowTopic("tarvo99.hlp", "idstarting"));
     EXPECT_TRUE(viewer.Browser()->toPlainText().contains("Starting page"));
     EXPECT_FALSE(viewer.isModal());
-    QDir().mkpath(TARVO_ARTIFACTS);
-    viewer.grab().save(QString(TARVO_ARTIFACTS) + "/help_viewer.png");
+    SaveScreenshot(&viewer, "help_viewer");
 }
 
 TEST_F(HelpViewerTest, MissingPagesAreReportedAndChangeNothing)

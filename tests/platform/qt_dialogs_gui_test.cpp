@@ -15,15 +15,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
 
 namespace {
-
-void SaveScreenshot(QWidget* w, const QString& name)
-{
-    QDir().mkpath(TARVO_ARTIFACTS);
-    w->grab().save(QDir(TARVO_ARTIFACTS).filePath(name + ".png"));
-}
 
 class QtDialogsTest : public ::testing::Test
 {

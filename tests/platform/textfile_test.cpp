@@ -1,6 +1,7 @@
 #include "platform/Faults.h"
 #include "platform/TextFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,7 +142,7 @@ TEST_F(TextFileTest, FailedSaveRaisesWithTheReasonAndKeepsTheOldFile)
         EXPECT_TRUE(out.threw);
         EXPECT_NE(out.what.find(path), std::string::npos) << out.what;
         EXPECT_NE(out.what.find(c.reason), std::string::npos) << out.what;
-        EXPECT_EQ(FileBytes(path), "old bytes\r\n");
+        EXPECT_EQ(ReadAll(path), "old bytes\r\n");
     }
 }
 

@@ -3,12 +3,14 @@
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
 #include "platform/MessageBox.h"
-#include "platform/testing/GTestHooks.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
 #include "simulation/SimulationRun.h"
-#include "tests/simulation/CircuitBuilder.h"
+#include "tests/support/CircuitBuilder.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,12 +42,10 @@ class GraphRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         SetEnvironmentDefaults(Environment);
         LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
         Environment.filename = "lowpass7.cct";
-        ToleranceMode = SecondToleranceMode = 0;
-        MatchMode = 0;
-        CirclesOn = false;
         w.resize(900, 600);
     }
 
@@ -65,14 +65,10 @@ protected:
         QApplication::processEvents();
     }
 
-    void Screenshot(const QString& name)
-    {
-        QDir().mkpath(TARVO_ARTIFACTS);
-        w.grab().save(QString(TARVO_ARTIFACTS) + "/results_lowpass7_" + name + ".png");
-    }
+    void Screenshot(const QString& name) { SaveScreenshot(&w, "results_lowpass7_" + name); }
 
     std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
-    TSimulationSheet sheet;
+    NullSheet sheet;
     TGraphwin w;
 };
 

@@ -1,11 +1,13 @@
 #include "core/Environment.h"
 #include "core/Simdeclr.h"
 #include "core/widgets/RealEdit.h"
+#include "platform/MessageBox.h"
 #include "platform/RecordingCanvas.h"
-#include "platform/testing/GTestHooks.h"
 #include "results/GraphCursor.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,9 +38,9 @@ class GraphWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         SetEnvironmentDefaults(Environment);
         Environment.filename = "test.cct";
-        NewSchema(TheSchema);
         TheSchema.Xax.min = 1e6;
         TheSchema.Xax.max = 2e6;
         TheSchema.Xax.numpoints = 10;
@@ -49,9 +51,6 @@ protected:
         TheSchema.polarmeaswhat = 1;
         TheSchema.drawdat.P1.Zo = 50;
         TheSchema.drawdat.P2.Zo = 50;
-        CirclesOn = false;
-        ToleranceMode = 0;
-        MultiSweepValid = false;
         w.resize(820, 560);
     }
 
@@ -83,11 +82,7 @@ protected:
 
     const QImage& Picture() { return w.PaintBox1->Image(); }
 
-    void Screenshot(const char* name)
-    {
-        QDir().mkpath(TARVO_ARTIFACTS);
-        w.grab().save(QString(TARVO_ARTIFACTS) + "/results_window_" + name + ".png");
-    }
+    void Screenshot(const char* name) { SaveScreenshot(&w, QString("results_window_") + name); }
 
     // Moves the cursor as the user does.
     void MoveCursor(int position)

@@ -1,15 +1,15 @@
 // Circuits whose responses are worked out by hand: a series RLC at and off
 // resonance through whole runs with tolerances, shunt stubs, and coupled
 // windings with the model off.
-#include "circuit_helpers.h"
 #include "simulation/SimulationRun.h"
 
 #include "platform/MessageBox.h"
-#include "platform/testing/GTestHooks.h"
 #include "simulation/Stamps.h"
-#include "tests/simulation/CircuitBuilder.h"
+#include "tests/support/CircuitBuilder.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestFiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,55 +20,13 @@
 
 namespace {
 
-class PointSink : public TSimulationSink
-{
-public:
-    void SetFreqRange(double, double) override {}
-    void SetTrace1Limits(double, double) override {}
-    void SetTrace2Limits(double, double) override {}
-    void StartPlot(int, int) override { points.clear(); }
-    void AddPoint(double f, double y1, double y2, double, double, double, double) override
-    {
-        points.push_back({f, y1, y2});
-    }
-    std::string ChooseResultFile() override { return resultFile; }
-
-    struct P
-    {
-        double f, y1, y2;
-    };
-    std::vector<P> points;
-    std::string resultFile;
-};
-
-class NoSheet : public TSimulationSheet
-{
-};
-
-std::vector<std::string> crlfLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = text.find("\r\n", at);
-        if (end == std::string::npos)
-            break;
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 class RunFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         circuit::Reset(TheSchema);
-        ToleranceMode = SecondToleranceMode = 0;
-        MatchMode = 0;
-        CirclesOn = false;
-        AutoscaleAsked = false;
     }
 
     void TearDown() override { ToleranceMode = SecondToleranceMode = 0; }
@@ -87,14 +45,12 @@ protected:
         sink.resultFile = dir.filePath("run.s2p").toStdString();
         TheSchema.plotformat = 7;
         EXPECT_TRUE(Run());
-        QFile f(QString::fromStdString(sink.resultFile));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return crlfLines(f.readAll().toStdString());
+        return CrlfLines(ReadAll(sink.resultFile));
     }
 
     std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
-    PointSink sink;
-    NoSheet sheet;
+    RecordingSink sink;
+    NullSheet sheet;
 };
 
 class SeriesRlcRun : public RunFixture
@@ -293,17 +249,9 @@ TEST(ClosedForms, BipolarWithLeadInductances)
                  fbeta = 3e7, le = 5e-10;
     for (double f : {1e8, 1e9, 3e9}) {
         TestCircuit c(3);
-        TcomponentRec& q = c.add(ctBipolar, {2, 1, 0, 3, 3}); // collector, base, emitter, inner node
-        q.value[1].nom = beta;
-        q.value[2].nom = re;
-        q.value[2].mintol = rbb;
-        q.value[2].maxtol = ro;
-        q.value[3].nom = cbe;
-        q.value[3].mintol = ccb;
-        q.value[3].maxtol = tau;
-        q.value[4].nom = lb;
-        q.value[4].mintol = fbeta;
-        q.value[4].maxtol = le;
+        // collector, base, emitter, inner node
+        SetBipolarValues(c.add(ctBipolar, {2, 1, 0, 3, 3}),
+                         {beta, re, rbb, ro, cbe, ccb, tau, lb, fbeta, le});
         c.port(1, 1);
         c.port(2, 2);
 

@@ -3,6 +3,8 @@
 #include "core/SchemaFile.h"
 #include "platform/MessageBox.h"
 #include "simulation/SimulationRun.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +15,16 @@
 
 namespace {
 
-struct Sample
-{
-    double f, y1, y2;
-};
-
-class SampleSink : public TSimulationSink
-{
-public:
-    void SetFreqRange(double, double) override {}
-    void SetTrace1Limits(double, double) override {}
-    void SetTrace2Limits(double, double) override {}
-    void StartPlot(int, int) override { points.clear(); }
-    void AddPoint(double f, double y1, double y2, double, double, double, double) override
-    {
-        points.push_back({f, y1, y2});
-    }
-    std::vector<Sample> points;
-};
-
 class ExampleResponse : public ::testing::Test
 {
 protected:
-    void TearDown() override { NewSchema(TheSchema); }
+    void TearDown() override { ResetProgramState(); }
 
     // Loads the example and sweeps it linearly over the given points: trace 1 S21 and
     // trace 2 S11, both in dB.
-    std::vector<Sample> sweep(const char* file, double fmin, double fmax, int intervals)
+    std::vector<RecordedPoint> sweep(const char* file, double fmin, double fmax, int intervals)
     {
-        NewSchema(TheSchema);
+        ResetProgramState();
         LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + file);
         for (int i = 1; i <= TheSchema.drawdat.numcomps; ++i)
             ComputeComponentPins(TheSchema.drawdat.comps[i]);
@@ -50,13 +33,9 @@ protected:
         TheSchema.Y1ax.measwhat = 2;
         TheSchema.Y2ax.measwhat = 1;
         TheSchema.Y1ax.tracetype = TheSchema.Y2ax.tracetype = 0;
-        ToleranceMode = SecondToleranceMode = 0;
-        MatchMode = 0;
-        CirclesOn = false;
-        AutoscaleAsked = false;
         ScriptedMessageBoxes boxes;
-        SampleSink sink;
-        TSimulationSheet sheet;
+        RecordingSink sink;
+        NullSheet sheet;
         auto run = std::make_unique<TSimulationRun>();
         EXPECT_TRUE(run->Execute(sink, sheet));
         run->FinishRun(sink);
@@ -73,9 +52,9 @@ double butterworthDb(double f, double fc, int n)
 
 TEST_F(ExampleResponse, Lowpass7IsAButterworthAt100MHz)
 {
-    const std::vector<Sample> p = sweep("lowpass7.cct", 50e6, 200e6, 3); // 50, 100, 150, 200 MHz
+    const std::vector<RecordedPoint> p = sweep("lowpass7.cct", 50e6, 200e6, 3); // 50, 100, 150, 200 MHz
     ASSERT_EQ(p.size(), 4u);
-    for (const Sample& s : p)
+    for (const RecordedPoint& s : p)
         EXPECT_NEAR(s.y1, butterworthDb(s.f, 100e6, 7), 0.05 + 0.01 * std::fabs(butterworthDb(s.f, 100e6, 7)))
             << s.f;
     EXPECT_NEAR(p[1].y1, -3.01, 0.05);
@@ -84,7 +63,7 @@ TEST_F(ExampleResponse, Lowpass7IsAButterworthAt100MHz)
 
 TEST_F(ExampleResponse, WelcomeIsAThreePoleButterworth)
 {
-    const std::vector<Sample> p = sweep("welcome.cct", 100e6, 300e6, 1);
+    const std::vector<RecordedPoint> p = sweep("welcome.cct", 100e6, 300e6, 1);
     ASSERT_EQ(p.size(), 2u);
     EXPECT_NEAR(p[0].y1, -3.01, 0.05);
     EXPECT_NEAR(p[1].y1, butterworthDb(300e6, 100e6, 3), 0.1); // -28.6 dB
@@ -93,7 +72,7 @@ TEST_F(ExampleResponse, WelcomeIsAThreePoleButterworth)
 TEST_F(ExampleResponse, Ladder50PassesBelowAndStopsAboveItsCutOff)
 {
     // 10 nH / 4 pF: fc = 1 / (pi sqrt(LC)) = 1.59 GHz, image impedance 50 ohm well below it.
-    const std::vector<Sample> p = sweep("ladder50.cct", 100e6, 2.5e9, 1);
+    const std::vector<RecordedPoint> p = sweep("ladder50.cct", 100e6, 2.5e9, 1);
     ASSERT_EQ(p.size(), 2u);
     EXPECT_GT(p[0].y1, -0.05);
     EXPECT_LT(p[0].y2, -30);
@@ -103,7 +82,7 @@ TEST_F(ExampleResponse, Ladder50PassesBelowAndStopsAboveItsCutOff)
 TEST_F(ExampleResponse, AmplifierGainFollowsItsData)
 {
     // At 1 GHz the data say |S21| = 7.2 (17.15 dB); the 100 pF blocks (1.6 ohm) change little.
-    const std::vector<Sample> p = sweep("amplifier.cct", 1e9, 2e9, 1);
+    const std::vector<RecordedPoint> p = sweep("amplifier.cct", 1e9, 2e9, 1);
     ASSERT_EQ(p.size(), 2u);
     EXPECT_NEAR(p[0].y1, 20 * std::log10(7.2), 0.3);
     EXPECT_NEAR(p[1].y1, 20 * std::log10(3.9), 0.3);
@@ -112,7 +91,7 @@ TEST_F(ExampleResponse, AmplifierGainFollowsItsData)
 
 TEST_F(ExampleResponse, QuarterWaveMatches50To100OhmAt1GHz)
 {
-    const std::vector<Sample> p = sweep("quarterwave.cct", 0.5e9, 1e9, 1);
+    const std::vector<RecordedPoint> p = sweep("quarterwave.cct", 0.5e9, 1e9, 1);
     ASSERT_EQ(p.size(), 2u);
     // Zin = Z1 (ZL + j Z1 tan bl) / (Z1 + j ZL tan bl); at 0.5 GHz bl = pi/4.
     const std::complex<double> j(0, 1);
@@ -126,7 +105,7 @@ TEST_F(ExampleResponse, QuarterWaveAtTwiceItsFrequencyIsAHalfWave)
 {
     // At 2 GHz the line is half a wave: port 1 sees the 100 ohm load itself, |S11| = 1/3,
     // and all the power goes through: |S21|^2 = 8/9, shown as 20Log(V) with the port ratio 100/50.
-    const std::vector<Sample> p = sweep("quarterwave.cct", 1.9e9, 2e9, 2);
+    const std::vector<RecordedPoint> p = sweep("quarterwave.cct", 1.9e9, 2e9, 2);
     ASSERT_EQ(p.size(), 3u);
     const double s11Db = 20 * std::log10(1.0 / 3), s21Db = 10 * std::log10(8.0 / 9) + 10 * std::log10(2.0);
     EXPECT_NEAR(p[2].y2, s11Db, 0.01);

@@ -1,10 +1,9 @@
 #include "simulation/Netlist.h"
 
-#include "../core/SchemaBuilder.h"
-#include "core/SchemaFile.h"
-#include "platform/testing/GTestHooks.h"
-
 #include "core/Connections.h"
+#include "core/SchemaFile.h"
+#include "platform/MessageBox.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <QDir>
 #include <functional>

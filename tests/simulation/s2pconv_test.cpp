@@ -2,7 +2,7 @@
 
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
-#include "platform/testing/GTestHooks.h"
+#include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -240,12 +240,6 @@ TEST(SParamFile, ReferenceResistanceIsRenormalisedTo50Ohms)
     }
 }
 
-void writeFile(const QString& path, const std::string& bytes)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << bytes;
-}
-
 TEST(SParamFile, RowLimitIsReportedOnce)
 {
     QTemporaryDir dir;
@@ -253,7 +247,7 @@ TEST(SParamFile, RowLimitIsReportedOnce)
     for (int i = 1; i <= 2500; ++i)
         text += std::to_string(i) + " 0.5 10\r\n";
     const QString path = dir.filePath("long.s1p");
-    writeFile(path, text);
+    WriteAll(path.toStdString(), text);
     ScriptedMessageBoxes boxes{MsgResult::Ok};
     const Loaded l = load(path.toStdString());
     ASSERT_TRUE(l.ok);
@@ -281,7 +275,7 @@ TEST(SParamFile, Citifile)
             text += "END\r\n";
         }
         const QString path = dir.filePath("full.d2");
-        writeFile(path, text);
+        WriteAll(path.toStdString(), text);
         const Loaded l = load(path.toStdString());
         ASSERT_TRUE(l.ok);
         ASSERT_EQ(l.count(), 201);
@@ -326,7 +320,7 @@ TEST(SParamFile, LongCitifileSegmentIsCutOnce)
         text += "END\r\n";
     }
     const QString path = dir.filePath("long.d2");
-    writeFile(path, text);
+    WriteAll(path.toStdString(), text);
     ScriptedMessageBoxes boxes{MsgResult::Ok};
     const Loaded l = load(path.toStdString());
     ASSERT_TRUE(l.ok);

@@ -1,6 +1,6 @@
-#include "circuit_helpers.h"
 #include "simulation/SBlocks.h"
 #include "simulation/Stamps.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // A drawn schematic from a file, numbered and swept at one point.
-#include "circuit_helpers.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include "core/SchemaFile.h"
 #include "platform/MessageBox.h"
-#include "platform/testing/GTestHooks.h"
 #include "simulation/Netlist.h"
 
 #include <gtest/gtest.h>

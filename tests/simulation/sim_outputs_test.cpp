@@ -1,22 +1,12 @@
 #include "simulation/SimOutputs.h"
 
 #include "platform/Faults.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string ReadAll(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll().toStdString();
-}
-
-} // namespace
 
 TEST(ResultFileWriter, WritesHeaderAndBlankSeparatedNumbersWithCrLf)
 {
@@ -33,10 +23,10 @@ TEST(ResultFileWriter, WritesHeaderAndBlankSeparatedNumbersWithCrLf)
         w.EndLine();
         w.Close();
     }
-    EXPECT_EQ(ReadAll(path), "! Tarvo95 S parameter simulation result\r\n"
-                             "# MHz MA\r\n"
-                             "100.000000 0.500 -45.000 \r\n"
-                             "200.000000 1.000 180.000 \r\n");
+    EXPECT_EQ(ReadAll(path.toStdString()), "! Tarvo95 S parameter simulation result\r\n"
+                                           "# MHz MA\r\n"
+                                           "100.000000 0.500 -45.000 \r\n"
+                                           "200.000000 1.000 180.000 \r\n");
 }
 
 TEST(ResultFileWriter, KeepsWhatWasWrittenWhenNotClosed)
@@ -48,7 +38,8 @@ TEST(ResultFileWriter, KeepsWhatWasWrittenWhenNotClosed)
         w.Open(path.toStdString());
         w.AddNumber(1.0, 6);
     }
-    EXPECT_EQ(ReadAll(path), "! Tarvo95 S parameter simulation result\r\n# MHz MA\r\n1.000000 ");
+    EXPECT_EQ(ReadAll(path.toStdString()),
+              "! Tarvo95 S parameter simulation result\r\n# MHz MA\r\n1.000000 ");
 }
 
 TEST(ResultFileWriter, UncreatableFileRaisesIoError)

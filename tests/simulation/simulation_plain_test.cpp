@@ -5,7 +5,8 @@
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
 #include "platform/MessageBox.h"
-#include "platform/testing/GTestHooks.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingSink.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -13,27 +14,6 @@
 #include <vector>
 
 namespace {
-
-class CollectingSink : public TSimulationSink
-{
-public:
-    void SetFreqRange(double, double) override {}
-    void SetTrace1Limits(double, double) override {}
-    void SetTrace2Limits(double, double) override {}
-    void StartPlot(int, int) override { values.clear(); }
-    void AddPoint(double f, double y1, double y2, double cre, double cim, double r, double k) override
-    {
-        values.insert(values.end(), {f, y1, y2, cre, cim, r, k});
-    }
-    TDataTable* DataTable() override { return &table; }
-
-    std::vector<double> values;
-    TDataTable table;
-};
-
-class QuietSheet : public TSimulationSheet
-{
-};
 
 struct Setting
 {
@@ -52,12 +32,12 @@ void ExpectSameRuns(const char* example)
     auto structured = std::make_unique<TSimulationRun>();
     auto plain = std::make_unique<TSimulationRun>();
     plain->PlainSolve = true;
-    QuietSheet sheet;
+    NullSheet sheet;
     for (const Setting& s : settings) {
         for (int freqmode : {1, 2}) {
-            CollectingSink a, b;
+            RecordingSink a, b;
             for (auto [run, sink] : {std::pair{structured.get(), &a}, std::pair{plain.get(), &b}}) {
-                NewSchema(TheSchema);
+                ResetProgramState();
                 LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + example);
                 TheSchema.plotformat = s.plotformat;
                 TheSchema.polarmeaswhat = s.polarmeaswhat;
@@ -68,23 +48,25 @@ void ExpectSameRuns(const char* example)
                 TheSchema.Xax.freqmode = freqmode;
                 TheSchema.Xax.numpoints = 60;
                 CirclesOn = s.circles;
-                ToleranceMode = SecondToleranceMode = 0;
                 AutoscaleAsked = true;
                 ScriptedMessageBoxes boxes;
                 ASSERT_TRUE(run->Execute(*sink, sheet)) << example;
                 run->FinishRun(*sink);
             }
-            ASSERT_EQ(a.values.size(), b.values.size());
+            ASSERT_EQ(a.points.size(), b.points.size());
             // Bit for bit; an empty store (the table) has no data pointer to compare.
-            if (!a.values.empty())
-                EXPECT_EQ(std::memcmp(a.values.data(), b.values.data(), a.values.size() * sizeof(double)), 0)
+            if (!a.points.empty()) {
+                EXPECT_EQ(
+                    std::memcmp(a.points.data(), b.points.data(), a.points.size() * sizeof(RecordedPoint)), 0)
                     << example << " plotformat " << s.plotformat;
+            }
             ASSERT_EQ(a.table.RowCount(), b.table.RowCount());
             for (int r = 1; r < a.table.RowCount(); ++r)
                 for (int c = 0; c < TDataTable::ColCount; ++c)
                     EXPECT_EQ(a.table.Cell(c, r), b.table.Cell(c, r));
-            if (s.plotformat != 6)
-                EXPECT_FALSE(a.values.empty());
+            if (s.plotformat != 6) {
+                EXPECT_FALSE(a.points.empty());
+            }
         }
     }
 }

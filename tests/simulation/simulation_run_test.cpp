@@ -3,12 +3,13 @@
 #include "core/Simdeclr.h"
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
-#include "platform/testing/GTestHooks.h"
 #include "simulation/Netlist.h"
-#include "tests/simulation/CircuitBuilder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/CircuitBuilder.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/TestFiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <complex>
@@ -22,76 +23,13 @@ namespace {
 using cd = std::complex<double>;
 const double Pi = 3.14159265358979323846;
 
-struct Point
-{
-    double f, y1, y2, cre, cim, r, k;
-};
-
-class RecordingSink : public TSimulationSink
-{
-public:
-    void SetFreqRange(double start, double stop) override
-    {
-        calls.push_back("SetFreqRange");
-        freqStart = start;
-        freqStop = stop;
-    }
-    void SetTrace1Limits(double, double) override { calls.push_back("SetTrace1Limits"); }
-    void SetTrace2Limits(double, double) override { calls.push_back("SetTrace2Limits"); }
-    void ShowResults() override { calls.push_back("ShowResults"); }
-    void SetRangeWarning(bool on) override { warning = on; }
-    void StartPlot(int kind, int) override
-    {
-        calls.push_back("StartPlot");
-        startKind = kind;
-        points.clear();
-    }
-    void AddPoint(double f, double y1, double y2, double cre, double cim, double r, double k) override
-    {
-        points.push_back({f, y1, y2, cre, cim, r, k});
-    }
-    void EnableSelectors(bool a, bool b, bool c) override
-    {
-        s11 = a;
-        s21s12 = b;
-        s22 = c;
-    }
-    void CirclesSwitchedOff() override { calls.push_back("CirclesSwitchedOff"); }
-    TDataTable* DataTable() override { return &table; }
-    std::string ChooseResultFile() override
-    {
-        calls.push_back("ChooseResultFile");
-        return resultFile;
-    }
-    void TableFinished() override { calls.push_back("TableFinished"); }
-    void DrawCursor() override { calls.push_back("DrawCursor"); }
-    void ScrollBar1Change() override { calls.push_back("ScrollBar1Change"); }
-    void ClearMultiSweep() override { calls.push_back("ClearMultiSweep"); }
-
-    std::vector<std::string> calls;
-    std::vector<Point> points;
-    TDataTable table;
-    std::string resultFile;
-    double freqStart = 0, freqStop = 0;
-    int startKind = 0;
-    bool warning = false;
-    bool s11 = false, s21s12 = false, s22 = false;
-};
-
-class NullSheet : public TSimulationSheet
-{
-};
-
 class SimulationRunTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         circuit::Reset(TheSchema);
-        ToleranceMode = SecondToleranceMode = 0;
-        MatchMode = 0;
-        CirclesOn = false;
-        AutoscaleAsked = false;
     }
 
     // Runs as the adapter does; the boxes are answered in order.
@@ -110,24 +48,7 @@ protected:
         sink.resultFile = dir.filePath("result.s2p").toStdString();
         TheSchema.plotformat = 7;
         Run();
-        QFile f(QString::fromStdString(sink.resultFile));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll().toStdString();
-    }
-
-    static std::vector<std::string> Lines(const std::string& text)
-    {
-        std::vector<std::string> lines;
-        size_t at = 0;
-        while (at < text.size()) {
-            const size_t end = text.find("\r\n", at);
-            EXPECT_NE(end, std::string::npos) << "line without CR LF";
-            if (end == std::string::npos)
-                break;
-            lines.push_back(text.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
+        return ReadAll(sink.resultFile);
     }
 
     std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
@@ -149,7 +70,7 @@ TEST_F(SimulationRunTest, SeriesResistorFileHasTheClosedFormValuesOnALinearSweep
 {
     SeriesResistor(50);
     TheSchema.Xax = TXaxisRec{100e6, 400e6, 3, false, 1};
-    const std::vector<std::string> lines = Lines(RunToFile());
+    const std::vector<std::string> lines = CrlfLines(RunToFile());
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "! Tarvo95 S parameter simulation result");
     EXPECT_EQ(lines[1], "# MHz MA");
@@ -169,7 +90,7 @@ TEST_F(SimulationRunTest, QuarterWaveLineOfTwiceTheImpedance)
     circuit::SeriesLine(TheSchema, 100, 100, 100, 3e8, 0.75);
     circuit::Port2(TheSchema, 140, 100);
     TheSchema.Xax = TXaxisRec{100e6, 300e6, 1, false, 1};
-    const std::vector<std::string> lines = Lines(RunToFile());
+    const std::vector<std::string> lines = CrlfLines(RunToFile());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "100.000000 0.600 0.000 0.800 -90.000 0.800 -90.000 0.600 0.000 ");
     EXPECT_EQ(lines[3], "300.000000 0.600 0.000 0.800 90.000 0.800 90.000 0.600 0.000 ");
@@ -183,7 +104,7 @@ TEST_F(SimulationRunTest, PortOneOnlyWritesThreeNumbersAndForcesS11)
     TheSchema.Y1ax.measwhat = 2;
     TheSchema.Y2ax.measwhat = 4;
     TheSchema.polarmeaswhat = 3;
-    const std::vector<std::string> lines = Lines(RunToFile());
+    const std::vector<std::string> lines = CrlfLines(RunToFile());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "1.000000 0.333 0.000 ");
     EXPECT_EQ(TheSchema.Y1ax.measwhat, 1);
@@ -436,7 +357,7 @@ TEST_F(SimulationRunTest, ConditionallyStableStageKAndCircles)
         const double edge = std::abs(centre) - std::abs(radius);
         if (std::abs(sb) > 1 ? edge > 0 : edge < 0)
             signedK = -signedK;
-        const Point& p = sink.points[0];
+        const RecordedPoint& p = sink.points[0];
         EXPECT_NEAR(p.y1, sa.real(), 1e-7);
         EXPECT_NEAR(p.y2, sa.imag(), 1e-7);
         EXPECT_NEAR(p.cre, centre.real(), 1e-6 * std::abs(centre));
@@ -461,7 +382,7 @@ TEST_F(SimulationRunTest, UnilateralCircuitGetsTheGuardedK)
     // S11 = 1/3, S22 = -1/3: the numerator 1 - 1/9 - 1/9 + 1/81 is positive.
     EXPECT_EQ(std::fabs(sink.points[0].k), 1e30);
     EXPECT_EQ(sink.points[0].r, 0.0);
-    for (const Point& p : sink.points)
+    for (const RecordedPoint& p : sink.points)
         for (double v : {p.y1, p.y2, p.cre, p.cim, p.r, p.k})
             EXPECT_TRUE(std::isfinite(v));
 }
@@ -592,9 +513,7 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "matrix ill conditioned\nfreq point0\n4 solves failed in this run");
     EXPECT_EQ(shown[1], "cLUmatherror");
-    QFile f(QString::fromStdString(sink.resultFile));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::vector<std::string> lines = Lines(f.readAll().toStdString());
+    const std::vector<std::string> lines = CrlfLines(ReadAll(sink.resultFile));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "100.000000 ");
     EXPECT_EQ(lines[3], "200.000000 ");
@@ -604,7 +523,7 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     TheSchema.Y2ax = TYaxisRec{-40, 10, 1, 4};
     ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
     ASSERT_EQ(sink.points.size(), 2u);
-    for (const Point& p : sink.points) {
+    for (const RecordedPoint& p : sink.points) {
         EXPECT_EQ(p.y1, -400.0);
         EXPECT_EQ(p.y2, 0.0);
     }
@@ -624,40 +543,31 @@ TEST_F(SimulationRunTest, ResultFileAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
     TheSchema.Xax = TXaxisRec{100e6, 200e6, 200, false, 1};
     QTemporaryDir dir;
     sink.resultFile = dir.filePath("result.s2p").toStdString();
-    {
-        QFile f(QString::fromStdString(sink.resultFile));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old bytes");
-    }
+    WriteAll(sink.resultFile, "old bytes");
     TheSchema.plotformat = 7;
     const ChildOutcome out = RunInChild({4096, false}, [&] { run->Execute(sink, sheet); });
     ASSERT_TRUE(out.ran);
     EXPECT_TRUE(out.threw);
     EXPECT_NE(out.what.find("File too large"), std::string::npos) << out.what;
-    EXPECT_EQ(FileBytes(sink.resultFile), "old bytes");
+    EXPECT_EQ(ReadAll(sink.resultFile), "old bytes");
 }
 
 // One run of a multi-sweep: no stability values and no cursor update.
 TEST_F(SimulationRunTest, MultiSweepRunSkipsCirclesAndCursor)
 {
-    class CountingSheet : public TSimulationSheet
-    {
-    public:
-        void SheetBusy(bool repaint) override { repainted = repaint; }
-        bool repainted = true;
-    } countingSheet;
     SeriesResistor(50);
     TheSchema.plotformat = 2;
     TheSchema.Xax = TXaxisRec{1e6, 2e6, 3, false, 1};
     CirclesOn = true;
     ToleranceMode = 3;
     ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(run->Execute(sink, countingSheet));
+    ASSERT_TRUE(run->Execute(sink, sheet));
     run->FinishRun(sink);
-    EXPECT_FALSE(countingSheet.repainted);
+    EXPECT_EQ(sheet.busy, 1);
+    EXPECT_FALSE(sheet.repainted);
     EXPECT_TRUE(CirclesOn);
     ASSERT_EQ(sink.points.size(), 4u);
-    for (const Point& p : sink.points)
+    for (const RecordedPoint& p : sink.points)
         EXPECT_EQ(p.k, 0.0);
     for (const std::string& c : sink.calls) {
         EXPECT_NE(c, "DrawCursor");

@@ -1,5 +1,5 @@
-#include "circuit_helpers.h"
 #include "simulation/Stamps.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Every stamp through a full solve of a small circuit, against closed forms.
-#include "circuit_helpers.h"
 #include "simulation/Stamps.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -295,15 +295,8 @@ TEST(Stamps, BipolarTransistorAgainstHybridPi)
                  fbeta = 3e7;
     for (double f : {1e5, 1e6}) {
         TestCircuit c(3);
-        TcomponentRec& q = c.add(ctBipolar, {2, 1, 0, 3, 3}); // collector, base, emitter, internal node
-        q.value[1].nom = beta;
-        q.value[2].nom = re;
-        q.value[2].mintol = rbb;
-        q.value[2].maxtol = ro;
-        q.value[3].nom = cbe;
-        q.value[3].mintol = ccb;
-        q.value[3].maxtol = tau;
-        q.value[4].mintol = fbeta;
+        // collector, base, emitter, internal node; no lead inductances
+        SetBipolarValues(c.add(ctBipolar, {2, 1, 0, 3, 3}), {beta, re, rbb, ro, cbe, ccb, tau, 0, fbeta, 0});
         c.port(1, 1);
         c.port(2, 2);
 

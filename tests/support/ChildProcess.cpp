@@ -1,6 +1,5 @@
 #include "tests/support/ChildProcess.h"
 
-#include <QFile>
 #include <cerrno>
 #include <csignal>
 #include <exception>
@@ -84,12 +83,4 @@ ChildOutcome RunInChild(const ChildLimits& limits, const std::function<void()>& 
     outcome.threw = report[0] == 'E';
     outcome.what = report.substr(1);
     return outcome;
-}
-
-std::string FileBytes(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot read " + path + ")";
-    return file.readAll().toStdString();
 }

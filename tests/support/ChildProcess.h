@@ -23,6 +23,3 @@ struct ChildOutcome
 // The body runs in the child; assertions there do not reach the test, so it
 // reports through its exception (or its lack).
 ChildOutcome RunInChild(const ChildLimits& limits, const std::function<void()>& body);
-
-// The bytes of a file, to hold against what was there before a save.
-std::string FileBytes(const std::string& path);
