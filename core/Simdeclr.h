@@ -73,7 +73,8 @@ inline constexpr int MaxMarks = 50;
 inline constexpr int MaxDataSets = 50;
 inline constexpr int MaxDataPoints = 2000;
 inline constexpr int MaxDesignComps = 100;
-inline constexpr int MaxDesignShorts = 50;
+// A 15-pole band-pass ladder needs 53 wires.
+inline constexpr int MaxDesignShorts = 64;
 
 // Component kinds (ctype).
 inline constexpr int ctResistor = 1;
