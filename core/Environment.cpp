@@ -187,25 +187,6 @@ std::string trimBlanks(std::string_view s)
     return std::string(s.substr(a, b - a));
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Whether StrToEng finds any number in the text (a prefix letter before a digit
-// counts as the decimal point, so "k5" holds one).
-bool holdsNumber(std::string_view t)
-{
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ')
-        ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    if (i < t.size() && isDigit(t[i]))
-        return true;
-    return i + 1 < t.size() && isDigit(t[i + 1]);
-}
-
 bool inRange(double v, Range range)
 {
     switch (range) {
@@ -222,7 +203,7 @@ bool inRange(double v, Range range)
 // Out-of-range values and texts without a number keep the value the field had.
 void readReal(double& field, const std::string& value, Range range)
 {
-    if (!holdsNumber(value))
+    if (!HoldsNumber(value))
         return;
     const double v = StrToEng(value);
     if (std::isfinite(v) && inRange(v, range))
@@ -231,7 +212,7 @@ void readReal(double& field, const std::string& value, Range range)
 
 void readInt(std::int32_t& field, const std::string& value, Range range)
 {
-    if (!holdsNumber(value))
+    if (!HoldsNumber(value))
         return;
     const double v = std::nearbyint(StrToEng(value)); // halves to even
     if (v >= -2147483648.0 && v <= 2147483647.0 && inRange(v, range))

@@ -131,6 +131,19 @@ double StrToEng(std::string_view text)
     return std::isfinite(value) ? value : 0.0;
 }
 
+bool HoldsNumber(std::string_view t)
+{
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    if (i < t.size() && isDigit(t[i]))
+        return true;
+    return i + 1 < t.size() && isDigit(t[i + 1]);
+}
+
 double ReformatEngEdit(std::string& text, std::string_view unit)
 {
     const double value = StrToEng(text);

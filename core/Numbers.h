@@ -12,6 +12,10 @@ std::string FormatEng(int decimals, double x);
 // decimal point (4k7). Text that is not a number, or out of the double range, reads as 0.
 double StrToEng(std::string_view text);
 
+// Whether StrToEng finds any number in the text (a prefix letter before a digit
+// counts as the decimal point, so "k5" holds one); callers keep their old value otherwise.
+bool HoldsNumber(std::string_view text);
+
 // Reads text with StrToEng and rewrites it as FormatEng with 6 decimals and the unit.
 double ReformatEngEdit(std::string& text, std::string_view unit);
 

@@ -281,14 +281,14 @@ void TDrawingEdit::buildMenus()
     item(tools, "ResonanceReactance1", "&Calculator");
 
     QMenu* options = menu("&Options");
-    item(options, "SchematicEditor1", "Schematic Editor Preferences");
-    item(options, "GraphOutput1", "Graph Output Preferences");
+    command(options, "SchematicEditor1", "Schematic Editor Preferences", [this] { SchematicEditor1Click(); });
+    command(options, "GraphOutput1", "Graph Output Preferences", [this] { GraphOutput1Click(); });
 
     QMenu* help = menu("&Help");
     command(help, "Contents1", "&Contents", [this] { Contents1Click(); });
     command(help, "GettingStarted1", "&Getting Started", [this] { GettingStarted1Click(); });
     help->addSeparator();
-    item(help, "About1", "&About Tarvo99");
+    command(help, "About1", "&About Tarvo99", [this] { About1Click(); });
 
     // The placeholder bar shown while another window of the program is active.
     for (QMenu* m : MainMenu1)

@@ -90,6 +90,11 @@ public:
     void SpeedButton1Click() { RunSimulation(); }
     void Contents1Click();
     void GettingStarted1Click();
+    void About1Click();
+
+    // Options.
+    void SchematicEditor1Click();
+    void GraphOutput1Click();
 
     // TSimulationSheet
     void SheetBusy(bool repaint) override;

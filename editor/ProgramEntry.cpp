@@ -1,9 +1,12 @@
 #include "editor/ProgramEntry.h"
 
+#include "editor/AboutBox.h"
 #include "editor/Cctedit.h"
 #include "editor/CloseOnSignal.h"
 #include "editor/DesignLink.h"
+#include "editor/GraphPreferences.h"
 #include "editor/ResultsLink.h"
+#include "editor/SchematicPrefs.h"
 #include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
 #include "platform/widgets/QtDialogs.h"
@@ -27,7 +30,7 @@ int ProgramEntry(int argc, char** argv)
 
     Tstartnotice notice;
 
-    // 3: TSchematicPrefs (not built yet)
+    TSchematicPrefs schematicPrefs(DrawingEdit);
 
     TGraphwin Graphwin;
 
@@ -47,7 +50,7 @@ int ProgramEntry(int argc, char** argv)
 
     // 12: Tedittextdlg (not built yet)
 
-    // 13: TAboutBox (not built yet)
+    TAboutBox aboutBox;
 
     // 14: TGridSetup (not built yet)
 
@@ -71,7 +74,7 @@ int ProgramEntry(int argc, char** argv)
 
     // 24: Tporteditdlg (not built yet)
 
-    // 25: TGraphpreferences (not built yet)
+    TGraphpreferences graphPreferences(Graphwin);
 
     // 26: TPrntPrev (not built yet)
 

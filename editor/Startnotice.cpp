@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -51,11 +50,7 @@ void Tstartnotice::FormClose()
 
 void Tstartnotice::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (picture_.isNull())
-        painter.fillRect(rect(), Qt::white);
-    else
-        painter.drawImage(rect(), picture_);
+    PaintPicture(*this, picture_);
 }
 
 void Tstartnotice::closeEvent(QCloseEvent* event)

@@ -1,6 +1,8 @@
 #include "platform/widgets/JpegImage.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QWidget>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -82,4 +84,13 @@ QImage LoadJpegFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return DecodeJpeg(file.readAll());
+}
+
+void PaintPicture(QWidget& widget, const QImage& picture)
+{
+    QPainter painter(&widget);
+    if (picture.isNull())
+        painter.fillRect(widget.rect(), Qt::white);
+    else
+        painter.drawImage(widget.rect(), picture);
 }

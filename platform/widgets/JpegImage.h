@@ -9,5 +9,10 @@
 // image. A damaged or foreign file gives a null image, never a crash.
 QImage DecodeJpeg(const QByteArray& bytes);
 
+class QWidget;
+
+// Paints the picture over the whole widget, or white where it failed to load.
+void PaintPicture(QWidget& widget, const QImage& picture);
+
 // Reads the file (a path or a ":/" resource) and decodes it; null on failure.
 QImage LoadJpegFile(const QString& path);

@@ -150,6 +150,14 @@ TEST(StrToEng, NeverGivesInfinityOrNaN)
     EXPECT_EQ(StrToEng("1.7E308k"), 0.0);
 }
 
+TEST(HoldsNumber, TellsZeroFromTextWithoutANumber)
+{
+    for (const char* text : {"0", "  -0.0", "k5", ".5", "4k7Hz", "1E-20A", "-50dB"})
+        EXPECT_TRUE(HoldsNumber(text)) << '"' << text << '"';
+    for (const char* text : {"", "   ", "abc", "dB", "-", "k", "Hz5"})
+        EXPECT_FALSE(HoldsNumber(text)) << '"' << text << '"';
+}
+
 TEST(FormatFileReal, HasTheFixedWidthForm)
 {
     EXPECT_EQ(FormatFileReal(50), " 5.00000000000000E+0001");

@@ -31,13 +31,7 @@ namespace {
 class MainWindowTest : public ::testing::Test, public MainWindowFixture
 {
 protected:
-    void trigger(const char* action)
-    {
-        QAction* a = window->FindAction(action);
-        ASSERT_NE(a, nullptr) << action;
-        ASSERT_TRUE(a->isEnabled()) << action;
-        a->trigger();
-    }
+    void trigger(const char* action) { TriggerAction(*window, action); }
     QString caption() const { return window->windowTitle(); }
     TenvironmentProps writtenConfig() const
     {

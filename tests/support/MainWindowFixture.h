@@ -10,6 +10,7 @@
 #include "tests/support/RecordingSink.h"
 #include "tests/support/WaitFor.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+
+// Triggers a menu item or button of the main window; a missing or disabled one fails the test.
+inline void TriggerAction(const TDrawingEdit& window, const char* objectName)
+{
+    QAction* a = window.FindAction(objectName);
+    ASSERT_NE(a, nullptr) << objectName;
+    ASSERT_TRUE(a->isEnabled()) << objectName;
+    a->trigger();
+}
 
 class MainWindowFixture
 {
