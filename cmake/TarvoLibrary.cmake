@@ -28,9 +28,15 @@ function(tarvo_tests name)
   file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gui_test.cpp)
   list(REMOVE_ITEM plain ${gui})
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_helpers.cpp)
-  # The hook glue answers for Tarvo99's boxes; VORPEX1 has boxes of its own.
-  if(NOT name STREQUAL "mixfinder")
+  # The hook glue answers for Tarvo99's boxes; VORPEX1 has boxes and an
+  # application of its own.
+  if(name STREQUAL "mixfinder")
+    set(gui_app mixfinder)
+    set(gui_app_define TARVO_FINDER_TESTS)
+  else()
     list(APPEND helpers ${PROJECT_SOURCE_DIR}/tests/support/hook_failures.cpp)
+    set(gui_app platform_widgets)
+    set(gui_app_define)
   endif()
   if(plain)
     add_executable(${name}_tests ${plain} ${helpers} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
@@ -41,9 +47,9 @@ function(tarvo_tests name)
   endif()
   if(gui)
     add_executable(${name}_gui_tests ${gui} ${helpers} ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp)
-    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_GUI_LINKS} ${ARG_LINKS} test_support GTest::gtest GTest::gmock
-      Qt6::Widgets Qt6::Test)
-    target_compile_definitions(${name}_gui_tests PRIVATE TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    target_link_libraries(${name}_gui_tests PRIVATE ${ARG_GUI_LINKS} ${ARG_LINKS} ${gui_app} test_support GTest::gtest
+      GTest::gmock Qt6::Widgets Qt6::Test)
+    target_compile_definitions(${name}_gui_tests PRIVATE ${gui_app_define} TARVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples" TARVO_ARTIFACTS="${PROJECT_BINARY_DIR}/artifacts")
     gtest_discover_tests(${name}_gui_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60
       DISCOVERY_MODE PRE_TEST)

@@ -9,14 +9,13 @@
 #include "editor/SchematicPrefs.h"
 #include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "platform/widgets/QtDialogs.h"
 #include "results/widgets/Graph.h"
 
-#include <QApplication>
-
 int ProgramEntry(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     ApplicationHelpFile = "Tarvo99.hlp";
     QApplication::setApplicationName("Tarvo99");
     QApplication::setApplicationDisplayName("Tarvo99");

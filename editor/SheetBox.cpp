@@ -1,5 +1,7 @@
 #include "editor/SheetBox.h"
 
+#include "platform/GuardedHandler.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,30 +23,39 @@ void TSheetBox::paintEvent(QPaintEvent* event)
     painter.drawImage(r, image_, r);
 }
 
+// The mouse tools run behind the handler guard here, once for all of them: a
+// fault ends that event's command with the standard error box.
 void TSheetBox::mousePressEvent(QMouseEvent* event)
 {
-    if (OnMouseDown)
-        OnMouseDown(event);
+    GuardedHandler([&] {
+        if (OnMouseDown)
+            OnMouseDown(event);
+    });
 }
 
 void TSheetBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (OnMouseMove)
-        OnMouseMove(event);
+    GuardedHandler([&] {
+        if (OnMouseMove)
+            OnMouseMove(event);
+    });
 }
 
 void TSheetBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (OnMouseUp)
-        OnMouseUp(event);
+    GuardedHandler([&] {
+        if (OnMouseUp)
+            OnMouseUp(event);
+    });
 }
 
 void TSheetBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends press, release, double click, release; the editor expects the
-    // double click followed by a press.
-    if (OnDoubleClick)
-        OnDoubleClick(event);
-    if (OnMouseDown)
-        OnMouseDown(event);
+    // double click followed by a press, each an event of its own.
+    GuardedHandler([&] {
+        if (OnDoubleClick)
+            OnDoubleClick(event);
+    });
+    mousePressEvent(event);
 }

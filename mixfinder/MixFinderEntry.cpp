@@ -1,15 +1,14 @@
 #include "mixfinder/MixFinderEntry.h"
 
+#include "mixfinder/FinderApplication.h"
 #include "mixfinder/Help.h"
 #include "mixfinder/Opbox.h"
 #include "mixfinder/Progress.h"
 #include "mixfinder/Vorpex.h"
 
-#include <QApplication>
-
 int MixFinderEntry(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TFinderApplication app(argc, argv);
     QApplication::setApplicationName("Vorpex Search");
     // Created in this order; the boxes live until the program ends.
     Toutputbox outputbox;

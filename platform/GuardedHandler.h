@@ -8,21 +8,24 @@
 #include <type_traits>
 #include <utility>
 
+// Text of the standard error box for an exception that carries none.
+inline constexpr const char* kUnknownErrorText = "The command ended with an unknown error";
+
 // Shows the standard error box for the exception being handled.
 void ShowStandardErrorBox(const std::exception& e);
+void ShowUnknownErrorBox();
 
-// Runs one handler; returns false when it ended with an error box.
+// Runs one handler; returns false when it ended with an error box. Faults and
+// file errors are the expected ones; anything else ends the command the same way.
 template <class F> bool GuardedHandler(F&& handler)
 {
     try {
         std::forward<F>(handler)();
         return true;
-    } catch (const FloatFault& e) {
-        ShowStandardErrorBox(e);
-    } catch (const IoError& e) {
-        ShowStandardErrorBox(e);
     } catch (const std::exception& e) {
         ShowStandardErrorBox(e);
+    } catch (...) {
+        ShowUnknownErrorBox();
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "editor/ResultsLink.h"
 #include "editor/SheetBox.h"
 #include "editor/Startnotice.h"
+#include "platform/Faults.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/QtCanvas.h"
@@ -690,4 +691,28 @@ TEST_F(MainWindowTest, YesThenACancelledNameDialogKeepsTheDocumentForNewAndOpen)
         EXPECT_EQ(TheSchema.drawdat.numcomps, comps) << command;
         EXPECT_TRUE(Modified) << command;
     }
+}
+
+// A mouse tool that meets a fault on the sheet ends that command with the
+// standard error box; the sheet and the menus keep working.
+TEST_F(MainWindowTest, AFaultInAMouseToolShowsTheErrorBoxAndTheWindowKeepsWorking)
+{
+    CopyExample("welcome.cct", "welcome.cct");
+    Start();
+    int presses = 0;
+    window->PaintBox1->OnMouseDown = [&](QMouseEvent*) {
+        if (++presses == 1)
+            throw FloatFault(FloatFaultKind::Overflow);
+    };
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        QTest::mouseClick(window->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{FloatFaultText(FloatFaultKind::Overflow)});
+    }
+    ScriptedMessageBoxes none;
+    QTest::mouseClick(window->PaintBox1, Qt::LeftButton, {}, QPoint(120, 100));
+    EXPECT_EQ(presses, 2);
+    trigger("Run1");
+    EXPECT_EQ(sink.runs, 1);
+    EXPECT_TRUE(window->isVisible());
 }

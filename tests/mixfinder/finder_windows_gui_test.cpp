@@ -1,5 +1,6 @@
 #include "finder_hook.h"
 
+#include "mixfinder/FinderApplication.h"
 #include "mixfinder/Help.h"
 #include "mixfinder/MixSearch.h"
 #include "mixfinder/Opbox.h"
@@ -440,4 +441,36 @@ TEST_F(FinderWindows, LeavingAnEditNormalisesIt)
     QTest::keyClicks(Edit(11), "22");
     Edit(14)->setFocus();
     EXPECT_EQ(Edit(11)->text(), "22nd");
+}
+
+namespace {
+
+// Stands for a mouse handler of the form that lets a fault through.
+class FaultOnPress : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            throw std::runtime_error("Floating point overflow");
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(FinderWindows, AFaultInAMouseHandlerShowsTheBoxAndTheWindowKeepsWorking)
+{
+    EXPECT_NE(dynamic_cast<TFinderApplication*>(QCoreApplication::instance()), nullptr);
+    {
+        FaultOnPress fault;
+        form->OKBtn->installEventFilter(&fault);
+        Click(form->OKBtn);
+        EXPECT_EQ(hook.messages, QStringList{"Floating point overflow"});
+        hook.messages.clear();
+        EXPECT_FALSE(outputbox->isVisible());
+    }
+    Click(form->OKBtn);
+    EXPECT_TRUE(outputbox->isVisible());
+    EXPECT_FALSE(Output().isEmpty());
 }
