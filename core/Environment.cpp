@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -315,6 +316,16 @@ void LoadEnvironment(TenvironmentProps& e, const std::string& path)
                     readInt((e.*w.pos).*pp.field, value, pp.range);
         }
     }
+}
+
+std::string EnvironmentReadPath(const std::string& programDir)
+{
+    const std::string written = EnvironmentFilePath(programDir);
+    if (QFileInfo::exists(QString::fromStdString(written)))
+        return written;
+    return QDir(QString::fromUtf8(programDir))
+        .filePath(QString::fromLatin1(EnvironmentFileName))
+        .toStdString();
 }
 
 std::string EnvironmentFilePath(const std::string& programDir)

@@ -67,9 +67,12 @@ inline constexpr const char* EnvironmentFileName = "Tarvo99.cfg";
 // The start-up defaults; filename and chainshorts keep what they hold.
 void SetEnvironmentDefaults(TenvironmentProps& env);
 
-// Where the configuration is read and written: the program folder when it is
-// writable, else the per-user configuration folder.
+// Where the configuration is written: the program folder when it is writable,
+// else the per-user configuration folder.
 std::string EnvironmentFilePath(const std::string& programDir);
+// Where it is read: where it is written once a file is there; a file in a
+// read-only program folder is read until the per-user one exists.
+std::string EnvironmentReadPath(const std::string& programDir);
 
 // Both throw IoError; a failed save leaves the old file whole.
 void SaveEnvironment(const TenvironmentProps& env, const std::string& path);

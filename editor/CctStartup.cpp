@@ -103,7 +103,7 @@ void TDrawingEdit::firstActivationSteps()
     Environment.graphwinstat = "wsNormal";
 
     bool configRead = false;
-    const std::string configPath = EnvironmentFilePath(ProgramDir);
+    const std::string configPath = EnvironmentReadPath(ProgramDir);
     if (fileExists(configPath)) {
         try {
             LoadEnvironment(Environment, configPath);

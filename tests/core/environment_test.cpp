@@ -1,14 +1,19 @@
 #include "core/Environment.h"
 #include "platform/Faults.h"
 #include "platform/TextFile.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +188,42 @@ TEST_F(EnvironmentTest, LivesInTheProgramFolderWhenWritable)
     const std::string p = EnvironmentFilePath(dir.path().toStdString());
     EXPECT_EQ(p, dir.filePath("Tarvo99.cfg").toStdString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0); // the probe is gone
+}
+
+// A configuration in a program folder the user cannot write is read from there;
+// the write at exit goes to the per-user folder, which is read from then on.
+TEST_F(EnvironmentTest, ReadOnlyProgramFolderIsReadAndTheUserFolderWritten)
+{
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QTemporaryDir userHome;
+    if (::geteuid() == 0) // the child runs as nobody
+        ASSERT_EQ(::chown(userHome.path().toLocal8Bit().constData(), 65534, 65534), 0);
+    QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | readOnly);
+    WriteAll(path, "gridon= FALSE\r\n");
+    QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QFile::setPermissions(dir.path(), readOnly);
+    const std::string programDir = dir.path().toStdString() + "/";
+    const ChildOutcome out = RunInChild({-1, true}, [&] {
+        ::setenv("XDG_CONFIG_HOME", userHome.path().toLocal8Bit().constData(), 1);
+        const std::string read = EnvironmentReadPath(programDir);
+        if (read != path)
+            throw std::runtime_error("read from " + read);
+        SetEnvironmentDefaults(env);
+        LoadEnvironment(env, read);
+        if (env.gridon)
+            throw std::runtime_error("the program folder's file was not read");
+        const std::string written = EnvironmentFilePath(programDir);
+        if (written.rfind(userHome.path().toStdString(), 0) != 0)
+            throw std::runtime_error("written to " + written);
+        SaveEnvironment(env, written);
+        if (EnvironmentReadPath(programDir) != written)
+            throw std::runtime_error("the user's file is not read after it was written");
+    });
+    QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | readOnly);
+    ASSERT_TRUE(out.ran);
+    EXPECT_FALSE(out.threw) << out.what;
+    EXPECT_EQ(ReadAll(path), "gridon= FALSE\r\n");
 }
 
 } // namespace
