@@ -3,6 +3,7 @@
 #include "core/DecimalText.h"
 #include "platform/Faults.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -113,8 +114,64 @@ long double PrefixFactor(char letter)
 
 } // namespace
 
-double StrToEng(std::string_view text)
+namespace {
+
+bool namesInfinityOrNan(std::string_view t)
 {
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    auto lower = [&](std::size_t k) { return k < t.size() ? static_cast<char>(t[k] | 0x20) : '\0'; };
+    const char a = lower(i), b = lower(i + 1), c = lower(i + 2);
+    return (a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n');
+}
+
+// Whether the digits of a decimal stand for a magnitude of 1 or more: a number
+// the double range cannot hold is then too large, not too small.
+bool largeMagnitude(std::string_view number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view x = number.substr(e + 1);
+        const bool negative = !x.empty() && x[0] == '-';
+        if (!x.empty() && (x[0] == '+' || x[0] == '-'))
+            x.remove_prefix(1);
+        for (char d : x)
+            exponent = std::min(exponent * 10 + (d - '0'), 1000000L);
+        if (negative)
+            exponent = -exponent;
+    }
+    long lead = 0; // decimal exponent of the first non-zero digit
+    bool seen = false, point = false;
+    long before = 0;
+    for (char d : mantissa) {
+        if (d == '.') {
+            point = true;
+        } else if (d >= '0' && d <= '9') {
+            if (!seen && d != '0') {
+                seen = true;
+                lead = point ? -(before + 1) : 0;
+            } else if (seen && !point) {
+                ++lead;
+            }
+            if (point && !seen)
+                ++before;
+        }
+    }
+    return seen && lead + exponent >= 0;
+}
+
+// StrToEng's reading; false where the text names a number beyond the double
+// range, an infinity or a NaN (value is then 0).
+bool readEng(std::string_view text, double& value)
+{
+    value = 0.0;
+    if (namesInfinityOrNan(text))
+        return false;
     std::string s(text);
     s += '!';
     std::size_t p = ScanDecimal(s);
@@ -123,12 +180,31 @@ double StrToEng(std::string_view text)
         s[p] = '.';
         p = ScanDecimal(s);
     }
+    const std::string_view number = std::string_view(s).substr(0, p);
     bool ok = false;
-    const double number = ParseDecimal(std::string_view(s).substr(0, p), ok);
+    const double parsed = ParseDecimal(number, ok);
     if (!ok)
-        return 0.0;
-    const double value = static_cast<double>(static_cast<long double>(number) * PrefixFactor(letter));
-    return std::isfinite(value) ? value : 0.0;
+        return !largeMagnitude(number);
+    const double v = static_cast<double>(static_cast<long double>(parsed) * PrefixFactor(letter));
+    if (!std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+} // namespace
+
+double StrToEng(std::string_view text)
+{
+    double value = 0.0;
+    readEng(text, value);
+    return value;
+}
+
+bool EngTextIsFinite(std::string_view text)
+{
+    double value = 0.0;
+    return readEng(text, value);
 }
 
 bool HoldsNumber(std::string_view t)

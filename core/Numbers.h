@@ -11,6 +11,9 @@ std::string FormatEng(int decimals, double x);
 // Reads a number with an optional prefix letter; a letter between digits is the
 // decimal point (4k7). Text that is not a number, or out of the double range, reads as 0.
 double StrToEng(std::string_view text);
+// False where StrToEng reads 0 for a number beyond the double range ("1e400"),
+// an infinity or a NaN; true for any other text, text without a number included.
+bool EngTextIsFinite(std::string_view text);
 
 // Whether StrToEng finds any number in the text (a prefix letter before a digit
 // counts as the decimal point, so "k5" holds one); callers keep their old value otherwise.

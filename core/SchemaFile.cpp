@@ -16,6 +16,10 @@ const TResultsWindowState* ResultsState = nullptr;
 // Loads go through this copy, so a damaged file never reaches the open document.
 Tschema LoadScratch;
 
+// Beyond anything the program writes: larger coordinates are a damaged file, and
+// would overflow the pin and drawing arithmetic.
+constexpr int kMaxCoordinate = 100000;
+
 const std::string HeaderStars(59, '*');
 const char* const HeaderTitle = "******              Tarvo99 Schematic File         ********";
 
@@ -276,8 +280,14 @@ private:
     int lineNo_ = 0;
 };
 
-// One key=value item of a block, one line each; false at the closing "}" or the end
-// of the file. Lines that hold neither "=" nor "}" are not items and are skipped.
+[[noreturn]] void failAtEnd(LineSource& src)
+{
+    // Loading the part that was read would let a later Save cut the circuit short.
+    src.fail("the file ends before the block is closed");
+}
+
+// One key=value item of a block, one line each; false at the closing "}". Lines
+// that hold neither "=" nor "}" are not items and are skipped.
 bool nextItem(LineSource& src, std::string& key, std::string& value)
 {
     std::string line;
@@ -291,7 +301,7 @@ bool nextItem(LineSource& src, std::string& key, std::string& value)
         value.assign(line, p + 1);
         return true;
     }
-    return false;
+    failAtEnd(src);
 }
 
 bool isBlank(char c)
@@ -367,35 +377,48 @@ bool readPointKey(const std::string& key, const std::string& v, const char* name
     const std::size_t n = std::strlen(name);
     if (key.size() != n + 3 || key.compare(0, n, name) != 0 || key[n] != '.' || key[n + 2] != '=')
         return false;
-    if (key[n + 1] == 'x')
-        p.x = intValue(src, v);
-    else if (key[n + 1] == 'y')
-        p.y = intValue(src, v);
-    else
+    std::int32_t* coordinate = key[n + 1] == 'x' ? &p.x : key[n + 1] == 'y' ? &p.y : nullptr;
+    if (!coordinate)
         return false;
+    *coordinate = intValue(src, v);
+    if (*coordinate < -kMaxCoordinate || *coordinate > kMaxCoordinate)
+        src.fail("a coordinate must lie within -" + std::to_string(kMaxCoordinate) + ".." +
+                 std::to_string(kMaxCoordinate));
     return true;
 }
 
-void ReadComponent(TcomponentRec& c, LineSource& src)
+bool knownKind(int ctype)
+{
+    return ctype >= ctResistor && ctype <= ctCCCS;
+}
+
+// A placed part of an unknown kind would be neither drawn nor stamped, and the
+// circuit would silently change; the templates keep whatever kind they hold.
+void ReadComponent(TcomponentRec& c, LineSource& src, bool placed = false)
 {
     std::string key, v;
     while (nextItem(src, key, v)) {
-        if (key == "name=")
+        if (key == "name=") {
             c.name = v;
-        else if (key == "ctype=")
+        } else if (key == "ctype=") {
             c.ctype = intValue(src, v);
-        else if (key == "crot=")
+            if (placed && !knownKind(c.ctype))
+                src.fail("a component of unknown kind " + std::to_string(c.ctype));
+        } else if (key == "crot=") {
             c.crot = intValue(src, v);
-        else if (readPointKey(key, v, "position", c.position, src))
-            ;
-        else if (key == "selected=")
+        } else if (readPointKey(key, v, "position", c.position, src)) {
+        } else if (key == "selected=") {
             c.selected = recordBool(v);
-        else if (key.size() == 9 && key.compare(0, 6, "value[") == 0 && key.compare(7, 2, "]=") == 0 &&
-                 key[6] >= '1' && key[6] <= '5')
-            ParseToleranceLine(c.value[key[6] - '0'], v);
-        else if (key.size() == 11 && key.compare(0, 6, "nodes[") == 0 && key[6] >= '1' && key[6] <= '4')
+        } else if (key.size() == 9 && key.compare(0, 6, "value[") == 0 && key.compare(7, 2, "]=") == 0 &&
+                   key[6] >= '1' && key[6] <= '5') {
+            if (!ParseToleranceLine(c.value[key[6] - '0'], v))
+                src.fail("not a finite number");
+        } else if (key.size() == 11 && key.compare(0, 6, "nodes[") == 0 && key[6] >= '1' && key[6] <= '4') {
             readPointKey(key, v, key.substr(0, 8).c_str(), c.nodes[key[6] - '0'], src);
+        }
     }
+    if (placed && !knownKind(c.ctype))
+        src.fail("a component without a known \"ctype=\"");
 }
 
 void ReadIntBlock(std::int32_t& out, LineSource& src)
@@ -541,9 +564,12 @@ template <class Set> void readDataSet(TArray<Set, 1, MaxDataSets>& sets, LineSou
                 std::size_t e = 0;
                 while (e < rest.size() && !isBlank(rest[e]))
                     ++e;
-                if (!parseReal(rest.substr(0, e), row[c]))
+                const std::string_view token = rest.substr(0, e);
+                if (token.empty())
                     src.fail(std::string("a ") + what + " point needs " + std::to_string(columns - 1) +
                              " numbers");
+                if (!parseReal(token, row[c]))
+                    src.fail("\"" + Cp1252ToUtf8(token.substr(0, 40)) + "\" is not a finite number");
                 rest.remove_prefix(e);
             }
             rows.push_back(row);
@@ -576,7 +602,9 @@ void ReadDrawData(TDrawData& d, LineSource& src)
     d.numshapes = 0;
     d.numtexts = 0;
     std::string line;
-    while (src.next(line)) {
+    for (;;) {
+        if (!src.next(line))
+            failAtEnd(src);
         if (line == "}")
             return;
         if (line == "P1{")
@@ -584,7 +612,7 @@ void ReadDrawData(TDrawData& d, LineSource& src)
         else if (line == "P2{")
             ReadPort(d.P2, src);
         else if (line == "component{")
-            ReadComponent(nextEntry(d.comps, d.numcomps, src, "components"), src);
+            ReadComponent(nextEntry(d.comps, d.numcomps, src, "components"), src, true);
         else if (line == "shape{")
             ReadShape(nextEntry(d.shapes, d.numshapes, src, "lines"), src);
         else if (line == "text{")
@@ -741,5 +769,6 @@ void LoadSchemaFile(Tschema& s, const std::string& fileName)
     }
     if (!schematic)
         throw SchematicFileError("\"" + fileName + "\" is not a Tarvo99 schematic file", fileName);
+    KeepCodesInRange(LoadScratch);
     s = LoadScratch;
 }

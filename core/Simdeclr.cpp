@@ -10,6 +10,20 @@ std::int32_t ZoomDen = 1;
 
 namespace {
 
+// The display codes of a new document.
+constexpr std::int32_t kNewPlotFormat = 1;
+constexpr std::int32_t kNewFreqMode = 2;
+constexpr std::int32_t kNewY1Meas = 2;
+constexpr std::int32_t kNewY2Meas = 1;
+constexpr std::int32_t kNewTraceType = 0;
+constexpr std::int32_t kNewPolarMeas = 1;
+
+void keepInRange(std::int32_t& code, std::int32_t lo, std::int32_t hi, std::int32_t fallback)
+{
+    if (code < lo || code > hi)
+        code = fallback;
+}
+
 int countOf(double cell)
 {
     if (!(cell > 0))
@@ -112,7 +126,7 @@ void NewSchema(Tschema& s)
     b.value[5].TolEn = true;
     b.value[5].TolPercent = false;
 
-    s.plotformat = 1;
+    s.plotformat = kNewPlotFormat;
     s.current2port = 1;
     s.current1port = 1;
 
@@ -120,21 +134,21 @@ void NewSchema(Tschema& s)
     s.Xax.max = Environment.highfreq;
     s.Xax.numpoints = Environment.numpoints;
     s.Xax.centspan = false;
-    s.Xax.freqmode = 2;
+    s.Xax.freqmode = kNewFreqMode;
     s.Y1ax.min = Environment.mindB;
     s.Y1ax.max = Environment.maxdB;
-    s.Y1ax.measwhat = 2;
-    s.Y1ax.tracetype = 0;
+    s.Y1ax.measwhat = kNewY1Meas;
+    s.Y1ax.tracetype = kNewTraceType;
     s.Y2ax.min = Environment.mindB;
     s.Y2ax.max = Environment.maxdB;
-    s.Y2ax.measwhat = 1;
-    s.Y2ax.tracetype = 0;
+    s.Y2ax.measwhat = kNewY2Meas;
+    s.Y2ax.tracetype = kNewTraceType;
 
     s.polarS11mag = 1;
     s.polarS21mag = 10;
     s.polarS12mag = 1;
     s.polarS22mag = 1;
-    s.polarmeaswhat = 1;
+    s.polarmeaswhat = kNewPolarMeas;
 
     for (TportRec* p : {&s.drawdat.P1, &s.drawdat.P2}) {
         p->pos = {-100, -100};
@@ -150,6 +164,17 @@ void NewSchema(Tschema& s)
     }
     ZoomNum = 1;
     ZoomDen = 1;
+}
+
+void KeepCodesInRange(Tschema& s)
+{
+    keepInRange(s.plotformat, 1, 7, kNewPlotFormat);
+    keepInRange(s.Xax.freqmode, 1, 2, kNewFreqMode);
+    keepInRange(s.Y1ax.measwhat, 1, 4, kNewY1Meas);
+    keepInRange(s.Y1ax.tracetype, 0, 4, kNewTraceType);
+    keepInRange(s.Y2ax.measwhat, 1, 4, kNewY2Meas);
+    keepInRange(s.Y2ax.tracetype, 0, 4, kNewTraceType);
+    keepInRange(s.polarmeaswhat, 1, 4, kNewPolarMeas);
 }
 
 void ClearDrawData(Tschema& s)

@@ -271,6 +271,9 @@ enum class TAddResult
 };
 
 void NewSchema(Tschema& schema);
+// A display code outside its range (plot format, sweep kind, measured parameter,
+// trace type) becomes a new document's: files of the original may carry odd codes.
+void KeepCodesInRange(Tschema& schema);
 void ClearDrawData(Tschema& schema);
 TAddResult AddComponent(Tschema& schema, int kind, int x, int y, int orientation, const TtolValue& v1,
                         const TtolValue& v2, const TtolValue& v3, const TtolValue& v4, const TtolValue& v5);

@@ -80,7 +80,7 @@ void WriteTolerance(const TtolValue& value, TextFileWriter& file, std::string_vi
     file.WriteLine(line);
 }
 
-void ParseToleranceLine(TtolValue& value, std::string_view line)
+bool ParseToleranceLine(TtolValue& value, std::string_view line)
 {
     std::string fields[5];
     for (std::string& f : fields) {
@@ -95,6 +95,7 @@ void ParseToleranceLine(TtolValue& value, std::string_view line)
     value.maxtol = StrToEng(fields[2]);
     value.TolEn = fields[3] == "TRUE";
     value.TolPercent = fields[4] == "TRUE";
+    return EngTextIsFinite(fields[0]) && EngTextIsFinite(fields[1]) && EngTextIsFinite(fields[2]);
 }
 
 void ReadTolerance(TtolValue& value, TextFileReader& file)

@@ -35,7 +35,8 @@ std::string ToleranceLine(const TtolValue& value);
 // The key is passed with its "=", such as "value[1]=".
 void WriteTolerance(const TtolValue& value, TextFileWriter& file, std::string_view key);
 // Fields by position from the rest of a line; missing ones read as 0 or false.
-void ParseToleranceLine(TtolValue& value, std::string_view line);
+// False when a number field is not finite ("1e400", "inf", "NaN"): it reads as 0.
+bool ParseToleranceLine(TtolValue& value, std::string_view line);
 // Reads the rest of the current line, its key already read.
 void ReadTolerance(TtolValue& value, TextFileReader& file);
 

@@ -13,7 +13,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +54,23 @@ void StoreWindowLayout(const QWidget& window, TWindowPos& pos, std::string& stat
 
 void RestoreWindowLayout(QWidget& window, const TWindowPos& pos, const std::string& stat)
 {
-    window.setGeometry(pos.left, pos.top, std::max(1, pos.width), std::max(1, pos.height));
+    // Kept on the available screen that holds its corner: a damaged or hand-edited
+    // configuration must not put the window out of reach or make it vast, and the
+    // exit would write that place back.
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(pos.left, pos.top));
+    if (!screen)
+        screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    QRect place(pos.left, pos.top, std::max(1, pos.width), std::max(1, pos.height));
+    if (screen) {
+        // The room for the client rectangle: the frame, where known, must fit as well.
+        const QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+        const QRect room = screen->availableGeometry().marginsRemoved(frame);
+        place.setWidth(std::min(place.width(), room.width()));
+        place.setHeight(std::min(place.height(), room.height()));
+        place.moveLeft(std::clamp(pos.left, room.left(), room.left() + room.width() - place.width()));
+        place.moveTop(std::clamp(pos.top, room.top(), room.top() + room.height() - place.height()));
+    }
+    window.setGeometry(place);
     Qt::WindowStates state = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (stat == "wsNormal")
         window.setWindowState(state);

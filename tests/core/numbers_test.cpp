@@ -158,6 +158,21 @@ TEST(HoldsNumber, TellsZeroFromTextWithoutANumber)
         EXPECT_FALSE(HoldsNumber(text)) << '"' << text << '"';
 }
 
+// The readers refuse what StrToEng reads as 0 only because it is not finite.
+TEST(StrToEng, TellsNonFiniteNumbersFromOtherText)
+{
+    for (const char* text : {"1e400", " -1E400", "2e308", "1.7E308k", "0.01e311", "1e99999999", "inf", "-Inf",
+                             "+INFINITY", "NaN", "nan(1)", " nanp"}) {
+        EXPECT_FALSE(EngTextIsFinite(text)) << text;
+        EXPECT_EQ(StrToEng(text), 0.0) << text;
+    }
+    const std::string longDigits = "9" + std::string(400, '9');
+    EXPECT_FALSE(EngTextIsFinite(longDigits));
+    for (const char* text : {"", "abc", "1e308", "1e-400", "0.000e999", "0.001e311", "5k", "4k7",
+                             "-1.5E-0300", "in", "e400", "R1"})
+        EXPECT_TRUE(EngTextIsFinite(text)) << text;
+}
+
 TEST(FormatFileReal, HasTheFixedWidthForm)
 {
     EXPECT_EQ(FormatFileReal(50), " 5.00000000000000E+0001");

@@ -237,18 +237,103 @@ TEST_F(SchemaFileTest, Windows1252TextsStayBytes)
     EXPECT_NE(saved.find("text=" + euroText + "\r\n"), std::string::npos);
 }
 
-TEST_F(SchemaFileTest, TruncatedFileKeepsWhatWasRead)
+TEST_F(SchemaFileTest, TruncatedFileIsRefusedAndTheDocumentKept)
 {
     fillRich(*a);
     SaveSchemaFile(*a, path);
     std::string text = ReadAll(path);
     text.resize(text.find("component{", text.find("component{") + 1)); // cut after the first component
-    WriteAll(path, text);
-    NewSchema(*b);
+    expectRefused(text, "ends before the block is closed");
+}
+
+// Files that hung or misled the program: each is refused with its line, the
+// open document untouched.
+TEST_F(SchemaFileTest, HostileFilesAreRefusedWithTheirLine)
+{
+    struct Case
+    {
+        const char* file;
+        int line;
+        const char* what;
+    };
+    const std::string coordinate = "a coordinate must lie within -100000..100000";
+    const Case cases[] = {
+        {"position_max.cct", 9, coordinate.c_str()},
+        {"position_min.cct", 9, coordinate.c_str()},
+        {"port_max.cct", 6, coordinate.c_str()},
+        {"wire_far.cct", 6, coordinate.c_str()},
+        {"wire_long.cct", 8, coordinate.c_str()},
+        {"unknown_kind.cct", 7, "a component of unknown kind 99"},
+        {"tolerance_overflow.cct", 12, "not a finite number"},
+        {"tolerance_nan.cct", 12, "not a finite number"},
+        {"tolerance_inf.cct", 12, "not a finite number"},
+        {"dataset_nan.cct", 8, "\"nan\" is not a finite number"},
+        {"ends_in_drawdat.cct", 22, "ends before the block is closed"},
+        {"ends_in_component.cct", 11, "ends before the block is closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string fixture = std::string(TARVO_TEST_DATA) + "/hostile/" + c.file;
+        fillRich(*b);
+        const std::string before = saveOf(*b);
+        try {
+            LoadSchemaFile(*b, fixture);
+            ADD_FAILURE() << "loaded";
+        } catch (const IoError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("Line " + std::to_string(c.line) + " of \"" + fixture + "\"", 0), 0u)
+                << text;
+            EXPECT_NE(text.find(c.what), std::string::npos) << text;
+        }
+        EXPECT_EQ(saveOf(*b), before);
+    }
+}
+
+// A placed part must be of a known kind, a template may hold any.
+TEST_F(SchemaFileTest, ComponentKindsAtTheEdges)
+{
+    for (int kind : {0, -4, 16}) {
+        SCOPED_TRACE(kind);
+        expectRefused(withDrawdat("drawdat{\ncomponent{\nctype=" + std::to_string(kind) + "\n}\n}\n"),
+                      "unknown kind");
+    }
+    expectRefused(withDrawdat("drawdat{\ncomponent{\nname=R1\n}\n}\n"), "without a known \"ctype=\"");
+    for (int kind : {1, 15}) {
+        WriteAll(path, withDrawdat("drawdat{\ncomponent{\nctype=" + std::to_string(kind) + "\n}\n}\n"));
+        LoadSchemaFile(*b, path);
+        EXPECT_EQ(b->drawdat.comps[1].ctype, kind);
+    }
+    WriteAll(path, withDrawdat("lastC{\nctype=99\n}\ndrawdat{\n}\n"));
     LoadSchemaFile(*b, path);
-    EXPECT_EQ(b->drawdat.numcomps, 1);
-    EXPECT_EQ(b->drawdat.P2.Zo, 75.5);
-    EXPECT_EQ(b->drawdat.comps[1].ctype, 1);
+    EXPECT_EQ(b->lastC.ctype, 99);
+    // The largest coordinate still loads.
+    WriteAll(path, withDrawdat("drawdat{\nshort{\nstart.x=-100000\nfinish.y=100000\n}\n}\n"));
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(b->drawdat.shorts[1].start.x, -100000);
+    EXPECT_EQ(b->drawdat.shorts[1].finish.y, 100000);
+}
+
+// Odd display codes, as files of the original may carry, read as a new document's.
+TEST_F(SchemaFileTest, CodesOutOfRangeReadAsTheNewDocumentsValues)
+{
+    fillRich(*b);
+    LoadSchemaFile(*b, std::string(TARVO_TEST_DATA) + "/hostile/odd_codes.cct");
+    EXPECT_EQ(b->plotformat, 1);
+    EXPECT_EQ(b->Xax.freqmode, 2);
+    EXPECT_EQ(b->Xax.numpoints, 10); // the block's other keys still count
+    EXPECT_EQ(b->Y1ax.measwhat, 2);
+    EXPECT_EQ(b->Y1ax.tracetype, 0);
+    EXPECT_EQ(b->Y2ax.measwhat, 1);
+    EXPECT_EQ(b->Y2ax.tracetype, 0);
+    EXPECT_EQ(b->polarmeaswhat, 1);
+    // Codes at the ends of their ranges stay.
+    WriteAll(path, withDrawdat("plotformat{\nvalue=7\n}\nY1ax{\nmeaswhat=4\ntracetype=4\n}\n"
+                               "polarmeaswhat{\nvalue=4\n}\ndrawdat{\n}\n"));
+    LoadSchemaFile(*b, path);
+    EXPECT_EQ(b->plotformat, 7);
+    EXPECT_EQ(b->Y1ax.measwhat, 4);
+    EXPECT_EQ(b->Y1ax.tracetype, 4);
+    EXPECT_EQ(b->polarmeaswhat, 4);
 }
 
 TEST_F(SchemaFileTest, DamagedOrForeignFilesAreRefused)

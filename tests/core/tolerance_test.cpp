@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +171,18 @@ TEST(ToleranceFile, FieldsAreTakenByPosition)
         EXPECT_EQ(v.TolEn, c.en) << c.line;
         EXPECT_EQ(v.TolPercent, c.pct) << c.line;
         EXPECT_EQ(v.actual, -999) << c.line;
+    }
+}
+
+TEST(ToleranceFile, NonFiniteNumberFieldIsReported)
+{
+    TtolValue v{};
+    EXPECT_TRUE(ParseToleranceLine(v, "{nom=abc; mintol=; maxtol=1e-400; TolEn=inf; Tol%=NaN; }"));
+    for (const char* line : {"{nom=1e400; mintol=-5; maxtol=5; TolEn=TRUE; Tol%=TRUE; }",
+                             "{nom=50; mintol=NaN; maxtol=5; TolEn=TRUE; Tol%=TRUE; }",
+                             "{nom=50; mintol=-5; maxtol=-inf; TolEn=TRUE; Tol%=TRUE; }"}) {
+        EXPECT_FALSE(ParseToleranceLine(v, line)) << line;
+        EXPECT_TRUE(std::isfinite(v.nom) && std::isfinite(v.mintol) && std::isfinite(v.maxtol)) << line;
     }
 }
 

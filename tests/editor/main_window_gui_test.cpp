@@ -22,10 +22,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -275,6 +277,30 @@ TEST_F(MainWindowTest, LayoutIsRestoredAndAMaximizedResultsWindowIsStoredAsWsMax
     EXPECT_EQ(env.schemawinpos.top, 70);
     EXPECT_EQ(env.schemawinpos.width, 640);
     EXPECT_EQ(env.schemawinpos.height, 480);
+}
+
+// Places and sizes at the integer limits stay on the available screen, and the
+// exit writes that place back instead of the limits.
+TEST_F(MainWindowTest, LayoutFromADamagedConfigurationStaysOnTheScreen)
+{
+    const std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    writeConfig([&](TenvironmentProps& env) {
+        env.autoopen = false;
+        env.schemawinpos = {lo, lo, hi, hi};
+        env.graphwinpos = {hi, hi, 300, 250};
+    });
+    Start();
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window->frameGeometry()));
+    EXPECT_EQ(window->frameGeometry().size(), room.size());
+    EXPECT_TRUE(room.contains(results.geometry()));
+    EXPECT_EQ(results.geometry().size(), QSize(300, 250));
+    EXPECT_EQ(results.geometry().bottomRight(), room.bottomRight());
+    EXPECT_TRUE(window->close());
+    const TenvironmentProps env = writtenConfig();
+    EXPECT_TRUE(room.contains(
+        QRect(env.schemawinpos.left, env.schemawinpos.top, env.schemawinpos.width, env.schemawinpos.height)));
 }
 
 TEST_F(MainWindowTest, ScrollBarRangesFollowTheWindowSizeAndMoveTheSheet)
