@@ -8,19 +8,14 @@
 #include "platform/FileDialogs.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
-#include "platform/TextFile.h"
+#include "platform/widgets/WindowBitmap.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
-#include <QMenuBar>
-#include <QPixmap>
 
 namespace {
 
 const char* const CircuitOpenFilter = "Circuit files (*.cct);;All files (*.*)";
 const char* const CircuitSaveFilter = "Circuit Files (*.cct);;All Files (*.*)";
-const char* const BitmapFilter = "Bitmap Files (*.bmp);;All Files (*.*)";
 
 std::string namePart(const std::string& path)
 {
@@ -119,22 +114,7 @@ bool TDrawingEdit::SaveAs2Click()
 
 void TDrawingEdit::SavewindowasBitmap1Click()
 {
-    // The picture is taken first, so the dialog is not on it.
-    const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
-    const QImage picture = grab(QRect(0, top, width(), height() - top)).toImage();
-    FileDialogRequest request;
-    request.title = "Save As";
-    request.filter = BitmapFilter;
-    request.fileName = "*.bmp";
-    request.defaultExt = "bmp";
-    const std::optional<std::string> chosen = ChooseSaveFile(request);
-    if (!chosen)
-        return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
-        throw IoError("Cannot write the bitmap", *chosen);
-    WriteFileAtomically(*chosen, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    SaveClientAreaAsBitmap(*this);
 }
 
 void TDrawingEdit::Exit2Click()

@@ -9,6 +9,7 @@
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/widgets/HelpViewer.h"
+#include "results/MultiSweep.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -205,6 +206,11 @@ void TDrawingEdit::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();
+        return;
+    }
+    // A close during the results window's multi-sweep stops it first.
+    if (DeferUntilMultiSweepEnds([this] { close(); })) {
+        event->ignore();
         return;
     }
     if (!firstActivationDone_) {

@@ -407,9 +407,9 @@ void TDrawingEdit::New2Click()
     AutoscaleAsked = false;
 }
 
-void TDrawingEdit::RunSimulation()
+bool TDrawingEdit::RunSimulation()
 {
-    ::RunSimulation(*resultsSink_, *this);
+    return ::RunSimulation(*resultsSink_, *this);
 }
 
 void TDrawingEdit::SheetBusy(bool repaint)

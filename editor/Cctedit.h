@@ -84,7 +84,8 @@ public:
     void Exit2Click();
 
     // Simulation and help.
-    void RunSimulation();
+    // False when the run ended before its sweep.
+    bool RunSimulation();
     void Run1Click() { RunSimulation(); }
     void Tune1Click() { SpeedButton1Click(); }
     void SpeedButton1Click() { RunSimulation(); }

@@ -11,7 +11,11 @@
 #include "editor/Startnotice.h"
 #include "platform/widgets/GuardedApplication.h"
 #include "platform/widgets/QtDialogs.h"
+#include "results/widgets/Freqdlg.h"
 #include "results/widgets/Graph.h"
+#include "results/widgets/Griddlg.h"
+#include "results/widgets/Polardlg.h"
+#include "results/widgets/tolerancesetup.h"
 
 int ProgramEntry(int argc, char** argv)
 {
@@ -37,7 +41,7 @@ int ProgramEntry(int argc, char** argv)
 
     // 6: TReseditdlg (not built yet)
 
-    // 7: TFreqsetup (not built yet)
+    TFreqsetup Freqsetup(Graphwin);
 
     // 8: TCapeditDlg (not built yet)
 
@@ -51,9 +55,9 @@ int ProgramEntry(int argc, char** argv)
 
     TAboutBox aboutBox;
 
-    // 14: TGridSetup (not built yet)
+    TGridSetup GridSetup(Graphwin);
 
-    // 15: TPolarSetup (not built yet)
+    TPolarSetup PolarSetup(Graphwin);
 
     // 16: TMatchdlg (not built yet)
 
@@ -91,7 +95,7 @@ int ProgramEntry(int argc, char** argv)
 
     // 33: Teditbipolardlg (not built yet)
 
-    // 34: TTolsetupdialog (not built yet)
+    TTolsetupdialog Tolsetupdialog(Graphwin);
 
     // 35: TInstamatch (not built yet)
 

@@ -14,5 +14,8 @@ void ConnectResultsWindow(TDrawingEdit& editor, TGraphwin& graph)
         const QSignalBlocker block(graph.ToolButton4);
         graph.ToolButton4->setChecked(down);
     };
-    graph.SetRunSimulation([&editor] { editor.RunSimulation(); });
+    graph.SetRunSimulation([&editor] { return editor.RunSimulation(); });
+    graph.SetMainWindow(&editor);
+    graph.HelpContents = [&editor] { editor.Contents1Click(); };
+    graph.HelpGettingStarted = [&editor] { editor.GettingStarted1Click(); };
 }

@@ -19,15 +19,17 @@ struct SheetIdleOnExit
 
 } // namespace
 
-void RunSimulation(TSimulationSink& results, TSimulationSheet& sheet)
+bool RunSimulation(TSimulationSink& results, TSimulationSheet& sheet)
 {
+    bool swept = false;
     {
         // A fault passes through here to the caller's handler guard; the
         // cursors are restored on the way.
         SheetIdleOnExit idle{sheet};
         BusyCursor busy;
-        TheRun().Execute(results, sheet);
+        swept = TheRun().Execute(results, sheet);
     }
     TheRun().FinishRun(results);
     sheet.RunFinished();
+    return swept;
 }

@@ -9,8 +9,10 @@
 #include "results/GraphCursor.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
+#include "results/RememberedLimits.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -120,16 +122,6 @@ QFrame* MakeParameterPanel(QWidget* parent, QObject* owner, std::initializer_lis
     return panel;
 }
 
-QToolButton* MakeToolButton(QToolBar* bar, const QString& text, const QString& hint)
-{
-    auto* button = new QToolButton(bar);
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setCheckable(true);
-    bar->addWidget(button);
-    return button;
-}
-
 void SetColour(QFrame* shape, int32_t colour)
 {
     const QString sheet = QStringLiteral("background-color: %1;").arg(ToQColor(colour).name());
@@ -162,20 +154,6 @@ TTraceType TraceTypeOf(int tracetype)
     }
 }
 
-double FullScaleOf(int measwhat)
-{
-    switch (measwhat) {
-    case 2:
-        return TheSchema.polarS21mag;
-    case 3:
-        return TheSchema.polarS12mag;
-    case 4:
-        return TheSchema.polarS22mag;
-    default:
-        return TheSchema.polarS11mag;
-    }
-}
-
 } // namespace
 
 TGraphwin::TGraphwin(QWidget* parent) : QMainWindow(parent)
@@ -198,25 +176,13 @@ TGraphwin::TGraphwin(QWidget* parent) : QMainWindow(parent)
 
 TGraphwin::~TGraphwin()
 {
+    qApp->removeEventFilter(this);
     SetResultsWindowState(nullptr);
 }
 
 void TGraphwin::CreateControls()
 {
-    auto* bar = addToolBar("Graph");
-    bar->setMovable(false);
-    sqrgridbtn = MakeToolButton(bar, "Rect", "Rectangular plot");
-    smithzbtn = MakeToolButton(bar, "Smith", "Smith chart");
-    polarbtn = MakeToolButton(bar, "Polar", "Polar chart");
-    ListBtn = MakeToolButton(bar, "List", "Data list");
-    bar->addSeparator();
-    linbtn = MakeToolButton(bar, "Lin", "Linear frequency sweep");
-    logbtn = MakeToolButton(bar, "Log", "Log frequency sweep");
-    bar->addSeparator();
-    ToolButton4 = MakeToolButton(bar, "Stab", "Stability circles");
-
-    auto* options = menuBar()->addMenu("&Options");
-    Trace22 = options->addAction("Trace &2 Limits");
+    CreateCommands();
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
@@ -311,7 +277,8 @@ void TGraphwin::CreateControls()
     RealEdit5 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
     RealEdit5->move(4, 6);
     RealEdit6 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
-    RealEdit7 = MakeEdit(Xpanel, " points", 0, 2, 500, 0, 2);
+    // Up to 501 points, the store's capacity.
+    RealEdit7 = MakeEdit(Xpanel, " points", 0, 2, 501, 0, 2);
     RealEdit7->resize(90, 22);
     RealEdit7->move(0, 6);
 
@@ -345,22 +312,12 @@ void TGraphwin::CreateControls()
     SetColour(Shape2, Environment.trace2color);
     SetColour(Shape5, Environment.trace1color);
 
-    // The graph commands behind these controls do not exist yet: they show the settings
-    // but take no input, so a press never looks like a change that did not happen.
-    for (QToolButton* b : {sqrgridbtn, smithzbtn, polarbtn, ListBtn, linbtn, logbtn, ToolButton4})
-        b->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5),
-                       static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2)})
-        w->setEnabled(false);
-    for (TRealEdit* e : {RealEdit1, RealEdit2, RealEdit3, RealEdit4, RealEdit5, RealEdit6, RealEdit7})
-        e->setReadOnly(true);
-    Trace22->setEnabled(false);
-
     connect(PaintBox1, &TPaintBox::resized, this, Guarded([this] {
                 if (!Painting)
                     Repaint();
             }));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, Guarded([this] { ScrollBar1Change(); }));
+    ConnectControls();
 }
 
 void TGraphwin::FillStringGrid()
@@ -558,7 +515,7 @@ void TGraphwin::PaintBox1Paint()
         check(radios1, TheSchema.Y1ax.measwhat);
     } else {
         check(radios1, TheSchema.polarmeaswhat);
-        FullScale = FullScaleOf(TheSchema.polarmeaswhat);
+        FullScale = PolarFullScale(TheSchema, TheSchema.polarmeaswhat);
     }
 
     const bool rect = GraphKind == 1;
@@ -591,6 +548,7 @@ void TGraphwin::PaintBox1Paint()
         Panel5->move(Panel5->x(), Y2panel->height() / 2 - 20 - Panel5->height());
         ComboBox2->move(ComboBox2->x(), Y2panel->height() / 2 + 20);
         Trace22->setVisible(true);
+        Trace22->setEnabled(true);
         for (QWidget* w :
              {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3)})
             w->setVisible(false);

@@ -13,16 +13,19 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class QScrollBar;
 class QTableWidget;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class TCanvas;
 class TRealEdit;
@@ -94,12 +97,70 @@ public:
     static void DrawMarker(TCanvas& canvas, int X, int Y, int S);
 
     // The commands that re-run the sweep call this; the main window sets it.
-    void SetRunSimulation(std::function<void()> run) { runSimulation_ = std::move(run); }
-    void RunSimulation()
-    {
-        if (runSimulation_)
-            runSimulation_();
-    }
+    // The run reports whether it swept (false after netlist errors or refused values).
+    void SetRunSimulation(std::function<bool()> run) { runSimulation_ = std::move(run); }
+    bool RunSimulation() { return runSimulation_ && runSimulation_(); }
+    // The main window: disabled while a key is held here and during a multi-sweep.
+    void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+    // The main window's help viewer: the contents, and the "Getting started" topic.
+    std::function<void()> HelpContents;
+    std::function<void()> HelpGettingStarted;
+
+    // Chart kind, sweep kind and tolerance commands; each re-runs.
+    void SqrgridClick();
+    void SmithZ1Click();
+    void SmithY1Click();
+    void SmithZY1Click();
+    void Polar1Click();
+    void ListBtnClick() { List1Click(); }
+    void List1Click();
+    void Linfreqsweep1Click();
+    void Logfreqsweep1Click();
+    void LowerLimit1Click();
+    void Nominal1Click();
+    void UpperLimit1Click();
+    void random1Click();
+    void MonteCarlo1Click();
+    void ToolButton4Click();
+
+    // The set-up dialogs.
+    void Freqsweep1Click();
+    void Trace12Click();
+    void Trace22Click();
+
+    // The in-place edits: Enter or leaving stores the value and re-runs.
+    void RealEdit1Exit();
+    void RealEdit2Exit();
+    void RealEdit3Exit();
+    void RealEdit4Exit();
+    void RealEdit5Exit();
+    void RealEdit6Exit();
+    void RealEdit7Exit();
+    // Display type of trace 1 (also run by opening the "Graph Limit &Setup" menu) and trace 2.
+    void ComboBox1Change();
+    void ComboBox2Change();
+    // Parameter radios: S11, S21, S12, S22 of trace 1 or the chart (1..4), of trace 2 (5..8).
+    void RadioButton1Click() { Trace1ParameterClick(1); }
+    void RadioButton2Click() { Trace1ParameterClick(2); }
+    void RadioButton3Click() { Trace1ParameterClick(3); }
+    void RadioButton4Click() { Trace1ParameterClick(4); }
+    void RadioButton5Click() { Trace2ParameterClick(1); }
+    void RadioButton6Click() { Trace2ParameterClick(2); }
+    void RadioButton7Click() { Trace2ParameterClick(3); }
+    void RadioButton8Click() { Trace2ParameterClick(4); }
+
+    // File and help commands.
+    void ToolButton1Click() { SaveResultsasSparameterfile1Click(); }
+    void SaveResultsasSparameterfile1Click();
+    void SavegraphasBitmap1Click();
+    void Contents1Click();
+    void GettingStarted1Click();
+
+    // Form events.
+    void FormShow();
+    void FormClose();
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
 
     // Controls, by their form names.
     TPaintBox* PaintBox1;
@@ -168,17 +229,52 @@ public:
     QToolButton* linbtn;
     QToolButton* logbtn;
     QToolButton* ToolButton4;
+    QToolButton* LowLimBtn;
+    QToolButton* NominalBtn;
+    QToolButton* HighLimBtn;
+    QToolButton* RandomBtn;
+    QToolButton* MonteCarloBtn;
+    QToolButton* SpeedButton1; // Auto Match
+    QToolButton* ToolButton1;  // save results as S-parameter file
+    QToolButton* ToolButton2;  // print
+    QToolBar* ToolBar1;
+    QMenu* GraphLimitSetup;
+    QAction* Trace12;
     QAction* Trace22;
+    QAction* AutoMatch1;
+    QAction* Print2;
     QLabel* Label14;
     QLabel* Image1;
     QTimer* Timer1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    // Menus and tool buttons of the commands, with their handlers.
+    void CreateCommands();
+    void ConnectControls();
     void PressKindButton(QToolButton* pressed);
+    void PressButton(std::initializer_list<QToolButton*> group, QToolButton* pressed);
+    void PressToleranceButton(int mode);
+    void SetChartKind(int plotformat, QToolButton* button);
+    void SetToleranceMode(int mode, QToolButton* button);
+    void Trace1ParameterClick(int measwhat);
+    void Trace2ParameterClick(int measwhat);
+    // A display-type change of trace 1 or 2.
+    void TypeChange(int trace);
+    void StoreTraceLimit(TRealEdit* edit, double& limit, QComboBox* combo, bool maximum);
+    void StoreSweepEdit(TRealEdit* edit, double& value);
+    // Enables the main window again, unless a multi-sweep holds it.
+    void EnableMainWindow();
+    void MultiSweepRuns(int count);
+    // Every command but Esc stands still during a multi-sweep, the main window too.
+    void LockForMultiSweep(bool locked);
     void ShowChartReadouts(int measwhat);
     void SetAxisEdit(TRealEdit* edit, double value, const std::string& unit);
     void ShowStabilityLegend(bool visible);
@@ -189,5 +285,6 @@ private:
 
     TDataTable table_;
     QImage OffscreenBitmap;
-    std::function<void()> runSimulation_;
+    std::function<bool()> runSimulation_;
+    QWidget* mainWindow_ = nullptr;
 };

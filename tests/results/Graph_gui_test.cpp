@@ -182,7 +182,8 @@ TEST_F(GraphWindowTest, SmithChartReadoutsAtTheCursor)
     const int cx = img.width() / 2;
     const int cy = img.height() / 2;
     const int R = (std::min(img.width(), img.height()) - 20) / 2;
-    EXPECT_EQ(img.pixel(cx - R / 10, cy - std::lround(0.5 * R)), Red);
+    // Rounded half to even, as the chart maps its points.
+    EXPECT_EQ(img.pixel(cx - R / 10, cy - static_cast<int>(std::nearbyint(0.5 * R))), Red);
     Screenshot("smith_z");
 
     MoveCursor(11);
@@ -413,30 +414,4 @@ TEST_F(GraphWindowTest, GrowingTheWindowKeepsBothAxisPanelsInShape)
     // The legend marks show the trace colours.
     EXPECT_EQ(w.Shape1->grab().toImage().pixel(6, 6), qRgb(0, 255, 0));
     EXPECT_EQ(w.Shape2->grab().toImage().pixel(6, 6), qRgb(255, 255, 0));
-}
-
-TEST_F(GraphWindowTest, ControlsWithoutCommandsTakeNoInput)
-{
-    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
-    // Pressing a chart, sweep or circles button, a parameter radio or typing a limit changes nothing shown.
-    for (QToolButton* b :
-         {w.sqrgridbtn, w.smithzbtn, w.polarbtn, w.ListBtn, w.linbtn, w.logbtn, w.ToolButton4}) {
-        const bool before = b->isChecked();
-        QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(b->isChecked(), before) << b->text().toStdString();
-    }
-    EXPECT_TRUE(w.sqrgridbtn->isChecked());
-    EXPECT_FALSE(w.smithzbtn->isChecked());
-    QTest::mouseClick(w.RadioButton1, Qt::LeftButton);
-    EXPECT_TRUE(w.RadioButton2->isChecked());
-    QTest::mouseClick(w.RadioButton8, Qt::LeftButton);
-    EXPECT_TRUE(w.RadioButton5->isChecked());
-    EXPECT_FALSE(w.ComboBox1->isEnabled());
-    EXPECT_FALSE(w.ComboBox2->isEnabled());
-    w.RealEdit2->setFocus();
-    QTest::keyClicks(w.RealEdit2, "99");
-    QTest::keyClick(w.RealEdit2, Qt::Key_Return);
-    EXPECT_EQ(w.RealEdit2->text(), "10dB");
-    EXPECT_TRUE(w.Trace22->isVisible());
-    EXPECT_FALSE(w.Trace22->isEnabled());
 }

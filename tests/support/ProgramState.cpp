@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
+#include "results/MultiSweep.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/cLUdec.h"
 
@@ -26,5 +27,7 @@ void ResetProgramState()
     PointCount = 0;
     MultiSweepValid = false;
     StoredRuns = 0;
+    EscPressed = false;
+    MultiSweepActive = false;
     SeedRandom(1);
 }

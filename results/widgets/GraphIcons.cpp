@@ -1,0 +1,148 @@
+#include "results/widgets/GraphIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <cstring>
+
+namespace {
+
+constexpr int kSize = 16;
+
+void Letters(QPainter& p, const QString& text, const QColor& colour, int pixels = 9)
+{
+    QFont font = p.font();
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, text);
+}
+
+void Grid(QPainter& p)
+{
+    p.setPen(QColor(96, 96, 96));
+    p.drawRect(1, 2, 13, 11);
+    for (int x : {5, 9})
+        p.drawLine(x, 2, x, 13);
+    for (int y : {6, 9})
+        p.drawLine(1, y, 14, y);
+    p.setPen(QPen(QColor(220, 0, 0), 1.5));
+    p.drawPolyline(QPolygonF({QPointF(1, 11), QPointF(5, 8), QPointF(9, 5), QPointF(14, 4)}));
+}
+
+void Smith(QPainter& p)
+{
+    p.setPen(QColor(64, 64, 64));
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    p.drawLine(1, 8, 15, 8);
+    p.drawEllipse(QRectF(8, 4.5, 7, 7));
+    p.drawArc(QRectF(8, -6, 14, 14), 180 * 16, 90 * 16);
+    p.drawArc(QRectF(8, 8, 14, 14), 90 * 16, 90 * 16);
+}
+
+void Polar(QPainter& p)
+{
+    p.setPen(QColor(64, 64, 64));
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
+    p.drawLine(1, 8, 15, 8);
+    p.drawLine(8, 1, 8, 15);
+}
+
+void List(QPainter& p)
+{
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(1, 1, 13, 13);
+    for (int y : {4, 7, 10})
+        p.drawLine(3, y, 12, y);
+    p.drawLine(6, 1, 6, 14);
+}
+
+void Sweep(QPainter& p, bool log)
+{
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(1, 14, 15, 14);
+    for (int i = 0; i < 5; ++i) {
+        const int x = log ? 1 + static_cast<int>(14 * (1 - 1.0 / (i + 1)) + 0.5) : 2 + 3 * i;
+        p.drawLine(x, 9, x, 14);
+    }
+    Letters(p, log ? "log" : "lin", QColor(0, 0, 160), 7);
+}
+
+void Circles(QPainter& p)
+{
+    p.setPen(QColor(64, 64, 64));
+    p.drawEllipse(QRectF(1, 1, 14, 14));
+    QPainterPath circle;
+    circle.addEllipse(QRectF(7, 2, 8, 8));
+    p.save();
+    p.setClipPath(circle);
+    p.setPen(QColor(200, 0, 0));
+    for (int d = -16; d < 16; d += 3)
+        p.drawLine(d, 16, d + 16, 0);
+    p.restore();
+    p.setPen(QColor(200, 0, 0));
+    p.drawPath(circle);
+}
+
+void Save(QPainter& p)
+{
+    p.setPen(QColor(32, 32, 96));
+    p.setBrush(QColor(120, 140, 200));
+    p.drawRect(2, 2, 12, 12);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 2, 8, 5);
+    p.drawRect(5, 10, 6, 4);
+}
+
+void Print(QPainter& p)
+{
+    p.setPen(QColor(48, 48, 48));
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 8, 6);
+    p.setBrush(QColor(170, 170, 170));
+    p.drawRect(1, 6, 14, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 8, 5);
+}
+
+} // namespace
+
+QIcon GraphCommandIcon(const char* name)
+{
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
+    if (is("sqrgridbtn"))
+        Grid(p);
+    else if (is("smithzbtn"))
+        Smith(p);
+    else if (is("polarbtn"))
+        Polar(p);
+    else if (is("ListBtn"))
+        List(p);
+    else if (is("linbtn") || is("logbtn"))
+        Sweep(p, is("logbtn"));
+    else if (is("LowLimBtn"))
+        Letters(p, "L", QColor(0, 110, 0), 12);
+    else if (is("NominalBtn"))
+        Letters(p, "N", QColor(0, 0, 160), 12);
+    else if (is("HighLimBtn"))
+        Letters(p, "H", QColor(160, 0, 0), 12);
+    else if (is("RandomBtn"))
+        Letters(p, "R", QColor(120, 0, 140), 12);
+    else if (is("MonteCarloBtn"))
+        Letters(p, "MC", QColor(120, 0, 140), 8);
+    else if (is("ToolButton4"))
+        Circles(p);
+    else if (is("SpeedButton1"))
+        Letters(p, "AM", QColor(0, 90, 120), 8);
+    else if (is("ToolButton1"))
+        Save(p);
+    else if (is("ToolButton2"))
+        Print(p);
+    return QIcon(pixmap);
+}
