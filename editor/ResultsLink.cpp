@@ -18,4 +18,6 @@ void ConnectResultsWindow(TDrawingEdit& editor, TGraphwin& graph)
     graph.SetMainWindow(&editor);
     graph.HelpContents = [&editor] { editor.Contents1Click(); };
     graph.HelpGettingStarted = [&editor] { editor.GettingStarted1Click(); };
+    graph.ShowGraphPreferences = [&editor] { editor.GraphOutput1Click(); };
+    graph.ShowAbout = [&editor] { editor.About1Click(); };
 }

@@ -105,6 +105,9 @@ public:
     // The main window's help viewer: the contents, and the "Getting started" topic.
     std::function<void()> HelpContents;
     std::function<void()> HelpGettingStarted;
+    // The main window's "Graph Output Preferences" and "About" commands.
+    std::function<void()> ShowGraphPreferences;
+    std::function<void()> ShowAbout;
 
     // Chart kind, sweep kind and tolerance commands; each re-runs.
     void SqrgridClick();
@@ -155,6 +158,8 @@ public:
     void SavegraphasBitmap1Click();
     void Contents1Click();
     void GettingStarted1Click();
+    void GraphPreferences1Click();
+    void About1Click();
 
     // Form events.
     void FormShow();

@@ -314,3 +314,15 @@ void TGraphwin::GettingStarted1Click()
     if (HelpGettingStarted)
         HelpGettingStarted();
 }
+
+void TGraphwin::GraphPreferences1Click()
+{
+    if (ShowGraphPreferences)
+        ShowGraphPreferences();
+}
+
+void TGraphwin::About1Click()
+{
+    if (ShowAbout)
+        ShowAbout();
+}

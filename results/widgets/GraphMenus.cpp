@@ -130,13 +130,13 @@ void TGraphwin::CreateCommands()
     AutoMatch1 = item(tools, "AutoMatch1", "&Auto Match", nullptr);
 
     QMenu* options = bar->addMenu("&Options");
-    item(options, "GraphPreferences1", "Graph Preferences", nullptr);
+    item(options, "GraphPreferences1", "Graph Preferences", &TGraphwin::GraphPreferences1Click);
 
     QMenu* help = bar->addMenu("&Help");
     item(help, "Contents1", "&Contents", &TGraphwin::Contents1Click);
     item(help, "GettingStarted1", "&Getting Started", &TGraphwin::GettingStarted1Click);
     help->addSeparator();
-    item(help, "About1", "&About Tarvo99", nullptr);
+    item(help, "About1", "&About Tarvo99", &TGraphwin::About1Click);
 
     // Their commands come with automatic matching and with printing.
     SpeedButton1->setEnabled(false);

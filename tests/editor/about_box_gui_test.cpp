@@ -3,6 +3,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,5 +37,21 @@ TEST_F(AboutBoxTest, AboutShowsOurPictureModallyAndOkClosesIt)
     });
     TriggerAction(*window, "About1");
     EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(AboutBoxTest, TheResultsWindowShowsTheSameBox)
+{
+    StartAll();
+    auto* command = graph.findChild<QAction*>("About1");
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+    TAboutBox* shown = nullptr;
+    WhenShown<TAboutBox>([&](TAboutBox* box) {
+        shown = box;
+        QTest::keyClick(box->OKButton, Qt::Key_Return);
+    });
+    command->trigger();
+    EXPECT_EQ(shown, about.get());
     EXPECT_FALSE(about->isVisible());
 }

@@ -9,6 +9,7 @@
 #include "results/GraphStore.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -190,4 +191,19 @@ TEST_F(GraphPreferencesTest, TraceColoursRecolourTheMarksThatShowThemAndPrinting
     pick("trace1clr", std::nullopt);
     EXPECT_EQ(Environment.trace1color, kOrange);
     EXPECT_EQ(ShownColor(*graph.Shape5), kOrange);
+}
+
+TEST_F(GraphPreferencesTest, TheResultsWindowsCommandShowsTheSameWindow)
+{
+    graphPrefs->close();
+    auto* command = graph.findChild<QAction*>("GraphPreferences1");
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    EXPECT_TRUE(graphPrefs->isVisible());
+    type(graphPrefs->Edit4, "2G");
+    command->trigger();
+    EXPECT_EQ(graphPrefs->Edit4->text(), "2G");
+    graphPrefs->close();
+    EXPECT_EQ(Environment.highfreq, 2e9);
 }

@@ -72,8 +72,8 @@ TEST_F(GraphCommandsTest, MenusAndButtonsAsTheWindowOffersThem)
           Item{"Squaregrid1", "&Square grid", true}, Item{"SmithZY1", "Smith Z/Y", true},
           Item{"Logfreqsweep1", "Lo&g freq sweep", true}, Item{"Trace12", "Trace &1 Limits", true},
           Item{"Trace22", "Trace &2 Limits", true}, Item{"MonteCarlo1", "&Tolerance Multi-Sweep", true},
-          Item{"AutoMatch1", "&Auto Match", false}, Item{"GraphPreferences1", "Graph Preferences", false},
-          Item{"GettingStarted1", "&Getting Started", true}, Item{"About1", "&About Tarvo99", false}}) {
+          Item{"AutoMatch1", "&Auto Match", false}, Item{"GraphPreferences1", "Graph Preferences", true},
+          Item{"GettingStarted1", "&Getting Started", true}, Item{"About1", "&About Tarvo99", true}}) {
         QAction* a = Action(i.name);
         ASSERT_NE(a, nullptr) << i.name;
         EXPECT_EQ(a->text().toStdString(), i.caption);
