@@ -17,14 +17,19 @@
 #include "results/widgets/Polardlg.h"
 #include "results/widgets/tolerancesetup.h"
 
+void SetUpApplication()
+{
+    ApplicationHelpFile = "Tarvo99.hlp";
+    // No display name: Qt would append it to every window title.
+    QApplication::setApplicationName("Tarvo99");
+    // The windows stay alive until exit; closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 int ProgramEntry(int argc, char** argv)
 {
     TGuardedApplication app(argc, argv);
-    ApplicationHelpFile = "Tarvo99.hlp";
-    QApplication::setApplicationName("Tarvo99");
-    QApplication::setApplicationDisplayName("Tarvo99");
-    // The windows stay alive until exit; closing the main window ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
     InstallQtDialogs();
 
     // Created in this order; each lives until the program ends. A blank line between two

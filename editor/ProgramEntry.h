@@ -3,3 +3,6 @@
 // Starts Tarvo99: sets up the application, creates the program's windows in
 // their fixed order and runs the message loop.
 int ProgramEntry(int argc, char** argv);
+
+// The program's name, help file and quit rule, before any window exists.
+void SetUpApplication();
