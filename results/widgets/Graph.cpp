@@ -10,6 +10,7 @@
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
 #include "results/RememberedLimits.h"
+#include "results/widgets/GraphIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +74,7 @@ QFrame* MakePanel(QWidget* parent, QFrame::Shape shape = QFrame::StyledPanel)
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w = 110)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, 16);
+    label->setGeometry(x, y, w, label->fontMetrics().height());
     return label;
 }
 
@@ -87,7 +88,7 @@ TRealEdit* MakeEdit(QWidget* parent, const std::string& units, int decimals, dou
     edit->model().minvalue = minvalue;
     edit->SetTypingLimit(typingLimit);
     edit->SetValue(initial);
-    edit->resize(96, 22);
+    edit->resize(96, edit->fontMetrics().height() + 6);
     return edit;
 }
 
@@ -100,7 +101,7 @@ QComboBox* MakeTraceTypeCombo(QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->addItems({"10Log(P)", "20Log(V)", "Linear V", "Phase", "GrpDelay"});
-    combo->setGeometry(4, 0, 120, 22);
+    combo->setGeometry(4, 0, 110, combo->fontMetrics().height() + 6);
     return combo;
 }
 
@@ -108,16 +109,17 @@ QComboBox* MakeTraceTypeCombo(QWidget* parent)
 QFrame* MakeParameterPanel(QWidget* parent, QObject* owner, std::initializer_list<QRadioButton**> radios)
 {
     QFrame* panel = MakePanel(parent);
-    panel->setGeometry(4, 0, 70, 88);
+    const int h = panel->fontMetrics().height() + 1;
+    panel->setGeometry(4, 0, 64, 4 * h + 4);
     auto* group = new QButtonGroup(owner);
     const char* names[] = {"S11", "S21", "S12", "S22"};
     int y = 2;
     int i = 0;
     for (QRadioButton** r : radios) {
         *r = new QRadioButton(names[i++], panel);
-        (*r)->setGeometry(4, y, 60, 20);
+        (*r)->setGeometry(4, y, 56, h);
         group->addButton(*r);
-        y += 21;
+        y += h;
     }
     return panel;
 }
@@ -159,9 +161,12 @@ TTraceType TraceTypeOf(int tracetype)
 TGraphwin::TGraphwin(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle("Tarvo99");
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    // The layout formulas assume a small dialog font of about 13 pixels a line;
+    // with this one nothing overlaps at the default size of 450 x 350.
+    QFont small = font();
+    small.setBold(true);
+    small.setPixelSize(10);
+    setFont(small);
     CreateControls();
     // The data grid's header row; the run fills the rows below it.
     static const char* headings[TDataTable::ColCount] = {
@@ -210,10 +215,13 @@ void TGraphwin::CreateControls()
     middle->addWidget(StringGrid1, 1);
     middle->addWidget(Y2panel);
 
+    // Heights follow the window's font: a line of text, and an edit a little taller.
+    const int line = fontMetrics().height();
+    const int editHeight = line + 6;
     Xpanel = MakePanel(central);
-    Xpanel->setFixedHeight(34);
+    Xpanel->setFixedHeight(editHeight + 8);
     statusPanel = MakePanel(central);
-    statusPanel->setFixedHeight(30);
+    statusPanel->setFixedHeight(editHeight + 6);
     outer->addWidget(Xpanel);
     outer->addWidget(statusPanel);
     setCentralWidget(central);
@@ -226,32 +234,38 @@ void TGraphwin::CreateControls()
     Panel4 = MakeParameterPanel(Y1panel, this, {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4});
     Panel4->move(4, 32);
     Shape1 = MakePanel(Y1panel, QFrame::NoFrame);
-    Shape1->setGeometry(110, 0, 12, 12);
+    Shape1->setGeometry(120, 0, 12, 12);
 
-    Panel1 = MakePanel(Y1panel);
-    Panel1->setGeometry(4, 126, 130, 96);
-    Bevel4 = MakePanel(Panel1, QFrame::Box);
-    Bevel4->setGeometry(0, 0, 130, 36);
-    Label8 = MakeLabel(Panel1, "Series", 4, 2);
-    Label5 = MakeLabel(Panel1, "Equivalent", 4, 18);
-    SeriesR = MakeLabel(Panel1, "", 4, 40, 122);
-    SeriesX = MakeLabel(Panel1, "", 4, 58, 122);
-    SeriesXcomp = MakeLabel(Panel1, "", 4, 76, 122);
-    Panel2 = MakePanel(Y1panel);
-    Panel2->setGeometry(4, 228, 130, 116);
-    Bevel5 = MakePanel(Panel2, QFrame::Box);
-    Bevel5->setGeometry(0, 0, 130, 36);
-    Label4 = MakeLabel(Panel2, "Parallel", 4, 2);
-    Label9 = MakeLabel(Panel2, "Equivalent", 4, 18);
-    ParallelG = MakeLabel(Panel2, "", 4, 40, 122);
-    ParallelR = MakeLabel(Panel2, "", 4, 58, 122);
-    ParallelB = MakeLabel(Panel2, "", 4, 76, 122);
-    ParallelXcomp = MakeLabel(Panel2, "", 4, 94, 122);
+    // The chart read-outs, stacked below the parameter radios as tight as the
+    // default window size needs them: each heading pair in a frame, then the values.
+    const int readoutWidth = 130;
+    const int heading = 2 * line + 4;
+    auto readoutPanel = [&](int y, QFrame** bevel, QLabel** first, QLabel** second, const char* t1,
+                            const char* t2, std::initializer_list<QLabel**> values) {
+        QFrame* panel = MakePanel(Y1panel);
+        panel->setGeometry(4, y, readoutWidth, heading + static_cast<int>(values.size()) * line + 4);
+        *bevel = MakePanel(panel, QFrame::Box);
+        (*bevel)->setGeometry(0, 0, readoutWidth, heading);
+        *first = MakeLabel(panel, t1, 4, 2, readoutWidth - 8);
+        *second = MakeLabel(panel, t2, 4, 2 + line, readoutWidth - 8);
+        int vy = heading + 2;
+        for (QLabel** v : values) {
+            *v = MakeLabel(panel, "", 4, vy, readoutWidth - 8);
+            vy += line;
+        }
+        return panel;
+    };
+    const int readoutTop = 32 + Panel4->height() + 2;
+    Panel1 = readoutPanel(readoutTop, &Bevel4, &Label8, &Label5, "Series", "Equivalent",
+                          {&SeriesR, &SeriesX, &SeriesXcomp});
+    Panel2 = readoutPanel(Panel1->geometry().bottom() + 3, &Bevel5, &Label4, &Label9, "Parallel",
+                          "Equivalent", {&ParallelG, &ParallelR, &ParallelB, &ParallelXcomp});
+    // Zo of the shown parameter and the series resistance again, on one line.
     Panel3 = MakePanel(Y1panel);
-    Panel3->setGeometry(4, 350, 130, 42);
-    Label10 = MakeLabel(Panel3, "Zo", 4, 2, 30);
-    ChartZo = MakeLabel(Panel3, "", 36, 2, 90);
-    SeriesR1 = MakeLabel(Panel3, "", 4, 22, 122);
+    Panel3->setGeometry(4, Panel2->geometry().bottom() + 3, readoutWidth, line + 4);
+    Label10 = MakeLabel(Panel3, "Zo", 4, 2, 18);
+    ChartZo = MakeLabel(Panel3, "", 22, 2, 50);
+    SeriesR1 = MakeLabel(Panel3, "", 72, 2, readoutWidth - 76);
 
     // Trace 2 panel with the stability legend.
     RealEdit3 = MakeTraceEdit(Y2panel);
@@ -260,45 +274,50 @@ void TGraphwin::CreateControls()
     ComboBox2 = MakeTraceTypeCombo(Y2panel);
     Panel5 = MakeParameterPanel(Y2panel, this, {&RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8});
     Shape2 = MakePanel(Y2panel, QFrame::NoFrame);
-    Shape2->setGeometry(110, 0, 12, 12);
+    Shape2->setGeometry(120, 0, 12, 12);
+    const int legendTop = 4 + editHeight + 8;
     Bevel6 = MakePanel(Y2panel, QFrame::Box);
-    Bevel6->setGeometry(4, 40, 130, 40);
-    Label11 = MakeLabel(Y2panel, "Port 1", 8, 42);
-    Label15 = MakeLabel(Y2panel, "stability", 8, 60, 62);
-    Label16 = MakeLabel(Y2panel, "circle.", 72, 60, 58);
+    Bevel6->setGeometry(4, legendTop, readoutWidth, heading);
+    Label11 = MakeLabel(Y2panel, "Port 1", 8, legendTop + 2, 100);
+    Label15 = MakeLabel(Y2panel, "stability", 8, legendTop + 2 + line, 62);
+    Label16 = MakeLabel(Y2panel, "circle.", 72, legendTop + 2 + line, 58);
     Bevel7 = MakePanel(Y2panel, QFrame::Box);
-    Bevel7->setGeometry(4, 84, 130, 40);
-    Label17 = MakeLabel(Y2panel, "Shaded", 8, 86, 56);
-    Label18 = MakeLabel(Y2panel, "area", 66, 86, 40);
-    Label19 = MakeLabel(Y2panel, "unstable", 8, 104, 80);
+    Bevel7->setGeometry(4, legendTop + heading + 4, readoutWidth, heading);
+    Label17 = MakeLabel(Y2panel, "Shaded", 8, legendTop + heading + 6, 56);
+    Label18 = MakeLabel(Y2panel, "area", 66, legendTop + heading + 6, 40);
+    Label19 = MakeLabel(Y2panel, "unstable", 8, legendTop + heading + 6 + line, 80);
     ShowStabilityLegend(false);
 
     // Sweep panel.
     RealEdit5 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
-    RealEdit5->move(4, 6);
+    RealEdit5->move(4, 4);
     RealEdit6 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
     // Up to 501 points, the store's capacity.
     RealEdit7 = MakeEdit(Xpanel, " points", 0, 2, 501, 0, 2);
-    RealEdit7->resize(90, 22);
-    RealEdit7->move(0, 6);
+    RealEdit7->resize(80, RealEdit7->height());
+    RealEdit7->move(0, 4);
 
     // Status panel.
-    Label1 = MakeLabel(statusPanel, "", 4, 7, 120);
-    Label2 = MakeLabel(statusPanel, "", 128, 7, 90);
-    Label3 = MakeLabel(statusPanel, "", 222, 7, 90);
+    const int statusTop = (editHeight + 6 - line) / 2;
+    Label1 = MakeLabel(statusPanel, "", 4, statusTop, 110);
+    Label2 = MakeLabel(statusPanel, "", 116, statusTop, 76);
+    Label3 = MakeLabel(statusPanel, "", 194, statusTop, 84);
     Shape5 = MakePanel(statusPanel, QFrame::NoFrame);
-    Shape5->setGeometry(314, 10, 10, 10);
+    Shape5->setGeometry(280, statusTop + (line - 10) / 2, 10, 10);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, statusPanel);
     ScrollBar1->setToolTip("Graph Cursor Control");
-    ScrollBar1->setGeometry(332, 6, 200, 18);
+    ScrollBar1->setGeometry(296, 3, 200, editHeight);
     ScrollBar1->setRange(1, 1);
     ScrollBar1->setPageStep(10);
 
-    // The warning that the sweep leaves the range of loaded S-parameter data.
-    Label14 = MakeLabel(Xpanel, "S data freq", 100, 9, 70);
-    Image1 = MakeLabel(Xpanel, "!", 172, 9, 10);
+    // The warning that the sweep leaves the range of loaded S-parameter data;
+    // PlacePanelControls puts it between the start and points edits.
+    Label14 = MakeLabel(Xpanel, "S data freq", 0, 4 + (editHeight - line) / 2);
+    Label14->resize(Label14->fontMetrics().horizontalAdvance(Label14->text()) + 2, line);
     Label14->setStyleSheet("color: red;");
-    Image1->setStyleSheet("color: red; font-weight: bold;");
+    Image1 = new QLabel(Xpanel);
+    Image1->setPixmap(WarningPicture(12));
+    Image1->setGeometry(0, 4 + (editHeight - 12) / 2, 12, 12);
     Label14->hide();
     Image1->hide();
     Timer1 = new QTimer(this);
@@ -607,7 +626,13 @@ void TGraphwin::Repaint()
 void TGraphwin::PlacePanelControls()
 {
     RealEdit7->move(Xpanel->width() / 2 - RealEdit7->width() / 2, RealEdit7->y());
-    RealEdit6->move(Xpanel->width() - RealEdit6->width() - 4, 6);
+    RealEdit6->move(Xpanel->width() - RealEdit6->width() - 4, RealEdit5->y());
+    // The range warning, centred in the gap between the start and points edits.
+    const int gap = RealEdit7->x() - (RealEdit5->x() + RealEdit5->width());
+    const int warning = Label14->width() + 2 + Image1->width();
+    const int warningLeft = RealEdit5->x() + RealEdit5->width() + std::max(0, (gap - warning) / 2);
+    Label14->move(warningLeft, Label14->y());
+    Image1->move(warningLeft + Label14->width() + 2, Image1->y());
     ScrollBar1->resize(std::max(statusPanel->width() - ScrollBar1->x() - 22, 20), ScrollBar1->height());
     Shape1->move(Shape1->x(), Y1panel->height() / 2);
     Shape2->move(Shape2->x(), Y2panel->height() / 2);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -145,4 +146,21 @@ QIcon GraphCommandIcon(const char* name)
     else if (is("ToolButton2"))
         Print(p);
     return QIcon(pixmap);
+}
+
+QPixmap WarningPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    const QPointF corners[] = {{s / 2, 0.5}, {s - 0.5, s - 0.5}, {0.5, s - 0.5}};
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 204, 0));
+    p.drawPolygon(corners, 3);
+    p.setPen(QPen(Qt::black, std::max(1.0, s / 8), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s / 2, s * 0.35), QPointF(s / 2, s * 0.62));
+    p.drawPoint(QPointF(s / 2, s * 0.8));
+    return picture;
 }

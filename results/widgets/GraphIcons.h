@@ -4,5 +4,9 @@
 // chosen by the button's form name.
 
 #include <QIcon>
+#include <QPixmap>
 
 QIcon GraphCommandIcon(const char* name);
+
+// The warning sign beside "S data freq": a yellow triangle with a black mark.
+QPixmap WarningPicture(int size);

@@ -305,3 +305,76 @@ TEST_F(GraphRunTest, TransmissionDecibelsBetween50And75Ohms)
     EXPECT_EQ(w.SeriesR->text(), " -1.94dB");
     EXPECT_EQ(w.ParallelR->text(), " -0.18dB");
 }
+
+namespace {
+
+// Decorative frames drawn around labels on purpose.
+bool IsEnclosure(const TGraphwin& w, const QWidget* c)
+{
+    return c == w.Bevel4 || c == w.Bevel5 || c == w.Bevel6 || c == w.Bevel7;
+}
+
+// Every visible control lies inside its parent, no two visible siblings
+// overlap, and every visible label shows its whole text.
+void ExpectNoOverlaps(const TGraphwin& w, const QWidget* parent, const std::string& where)
+{
+    std::vector<const QWidget*> shown;
+    for (const QObject* o : parent->children()) {
+        const auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || !c->isVisible())
+            continue;
+        const std::string name = where + " > " + c->metaObject()->className() + " " +
+                                 c->objectName().toStdString() + " at " + std::to_string(c->x()) + "," +
+                                 std::to_string(c->y()) + " " + std::to_string(c->width()) + "x" +
+                                 std::to_string(c->height());
+        EXPECT_TRUE(parent->rect().contains(c->geometry())) << name << " leaves its parent";
+        if (const auto* label = qobject_cast<const QLabel*>(c); label && !label->text().isEmpty()) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << name << " cuts \"" << label->text().toStdString() << "\"";
+        }
+        if (!IsEnclosure(w, c))
+            shown.push_back(c);
+        ExpectNoOverlaps(w, c, name);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << where << ": " << shown[i]->metaObject()->className() << " at " << shown[i]->x() << ","
+                << shown[i]->y() << " and " << shown[j]->metaObject()->className() << " at " << shown[j]->x()
+                << "," << shown[j]->y();
+}
+
+} // namespace
+
+// At the configuration's default size and at a larger one, on every view, with
+// the read-outs, the stability legend and the range warning showing.
+TEST_F(GraphRunTest, NoTwoControlsOverlapAtTheDefaultSizeAndALargerOne)
+{
+    const struct
+    {
+        int kind;
+        int measwhat;
+        const char* name;
+    } views[] = {{1, 1, "rectangular"},
+                 {2, 1, "smith_s11"},
+                 {2, 2, "smith_s21"},
+                 {4, 4, "smith_zy_s22"},
+                 {5, 1, "polar_s11"}};
+    for (const QSize size : {QSize(450, 350), QSize(900, 700)}) {
+        w.resize(size);
+        for (const auto& v : views) {
+            TheSchema.polarmeaswhat = v.measwhat;
+            CirclesOn = true;
+            Run(v.kind);
+            w.SetRangeWarning(true);
+            w.Label14->show();
+            w.Image1->show();
+            MoveCursor(51);
+            const std::string where = std::string(v.name) + " " + std::to_string(size.width());
+            ExpectNoOverlaps(w, w.centralWidget(), where);
+            Screenshot(QString("layout_%1_%2").arg(v.name).arg(size.width()));
+            w.SetRangeWarning(false);
+        }
+    }
+    CirclesOn = false;
+}
