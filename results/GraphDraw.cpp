@@ -134,8 +134,10 @@ void DrawRectangularTraces(TCanvas& c, int X0, int Y0, int W, int H)
     std::vector<int> xs(static_cast<size_t>(PointCount));
     for (int p = 1; p <= PointCount; ++p)
         xs[p - 1] = X0 + ClampTo(PlotFx(GraphPoints[p].Freq), W);
-    auto y1 = [&](double v) { return Y0 + ClampTo(H - (v - Trace1Min) * Trace1Scale, H); };
-    auto y2 = [&](double v) { return Y0 + ClampTo(H - (v - Trace2Min) * Trace2Scale, H); };
+    // Row H lies just below the plot: a value at or under the lower limit is
+    // held on the last row that shows, as one above the upper limit is on row 0.
+    auto y1 = [&](double v) { return Y0 + ClampTo(H - (v - Trace1Min) * Trace1Scale, H - 1); };
+    auto y2 = [&](double v) { return Y0 + ClampTo(H - (v - Trace2Min) * Trace2Scale, H - 1); };
     auto trace = [&](int32_t colour, TPenMode mode, auto&& y, auto&& value) {
         c.SetPenColor(colour);
         c.SetPenMode(mode);
@@ -247,6 +249,11 @@ int PlotY(double value, double traceMin, double traceScale, int H)
 {
     const double y = H - (value - traceMin) * traceScale;
     return ClampRound(std::isnan(y) ? 0.0 : y);
+}
+
+int TraceRow(double value, double traceMin, double traceScale, int H)
+{
+    return std::clamp(PlotY(value, traceMin, traceScale, H), 0, std::max(H - 1, 0));
 }
 
 // Charts are not clamped beyond rounding in principle; the canvas limit keeps

@@ -60,5 +60,8 @@ double ChartFullScale();
 // cursor use them.
 int PlotX(double freq);
 int PlotY(double value, double traceMin, double traceScale, int H);
+// The row a trace value is drawn on: PlotY held to the rows 0..H - 1 that show,
+// as DrawGraph holds them, so that the new segments of a run match a repaint.
+int TraceRow(double value, double traceMin, double traceScale, int H);
 int ChartX(double re);
 int ChartY(double im);

@@ -403,11 +403,11 @@ void TGraphwin::AddPoint(double freq, double y1, double y2, double stabCentreRe,
         if (GraphKind == 1) {
             const int H = PaintBox1->Image().height();
             canvas.SetPenColor(Environment.trace1color);
-            canvas.MoveTo(PlotX(a.Freq), PlotY(a.Y1, Trace1Min, Trace1Scale, H));
-            canvas.LineTo(PlotX(b.Freq), PlotY(b.Y1, Trace1Min, Trace1Scale, H));
+            canvas.MoveTo(PlotX(a.Freq), TraceRow(a.Y1, Trace1Min, Trace1Scale, H));
+            canvas.LineTo(PlotX(b.Freq), TraceRow(b.Y1, Trace1Min, Trace1Scale, H));
             canvas.SetPenColor(Environment.trace2color);
-            canvas.MoveTo(PlotX(a.Freq), PlotY(a.Y2, Trace2Min, Trace2Scale, H));
-            canvas.LineTo(PlotX(b.Freq), PlotY(b.Y2, Trace2Min, Trace2Scale, H));
+            canvas.MoveTo(PlotX(a.Freq), TraceRow(a.Y2, Trace2Min, Trace2Scale, H));
+            canvas.LineTo(PlotX(b.Freq), TraceRow(b.Y2, Trace2Min, Trace2Scale, H));
         } else {
             canvas.SetPenColor(Environment.trace1color);
             canvas.SetPenStyle(TPenStyle::Solid);

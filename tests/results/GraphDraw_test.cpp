@@ -166,6 +166,8 @@ TEST_F(GraphDrawTest, LogarithmicStartBelowOnePicohertzIsRaised)
     EXPECT_NEAR(LogFreqScale, 1000.0 / 15, 1e-6);
 }
 
+// Above the upper limit a trace runs along row 0; at or below the lower limit
+// along row H - 1, the last row of the plot, so that both edges show.
 TEST_F(GraphDrawTest, TracesAreClampedToThePlotEdge)
 {
     Start(1, 1, 1e6, 2e6);
@@ -180,7 +182,15 @@ TEST_F(GraphDrawTest, TracesAreClampedToThePlotEdge)
     EXPECT_EQ(lines[0].penColor, Trace1);
     EXPECT_EQ(lines[0].points, (std::vector<TCanvasPoint>{{0, 0}, {200, 0}, {400, 150}}));
     EXPECT_EQ(lines[1].penColor, Trace2);
-    EXPECT_EQ(lines[1].points, (std::vector<TCanvasPoint>{{0, 300}, {200, 300}, {400, 300}}));
+    EXPECT_EQ(lines[1].points, (std::vector<TCanvasPoint>{{0, 299}, {200, 299}, {400, 299}}));
+
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    TQtCanvas canvas(image);
+    DrawGraph(canvas, 0, 0, 400, 300, false);
+    EXPECT_EQ(image.pixel(100, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(100, 299), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(300, 299), qRgb(0, 0, 255));
 }
 
 TEST_F(GraphDrawTest, OnePointDrawsOnlyTheGrid)
@@ -238,7 +248,7 @@ TEST_F(GraphDrawTest, MultiSweepOverlayIsDrawnInverseUnderTheNominalTraces)
     const auto lines = c.OpsOf(TCanvasOpKind::Polyline);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].penMode, TPenMode::NotCopy);
-    EXPECT_EQ(lines[0].points, (std::vector<TCanvasPoint>{{0, 300}, {400, 0}}));
+    EXPECT_EQ(lines[0].points, (std::vector<TCanvasPoint>{{0, 299}, {400, 0}}));
     EXPECT_EQ(lines[1].penColor, Trace2);
     EXPECT_EQ(lines[4].penMode, TPenMode::Copy);
     EXPECT_EQ(lines[4].points, (std::vector<TCanvasPoint>{{0, 60}, {400, 60}}));

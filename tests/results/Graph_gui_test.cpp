@@ -415,3 +415,22 @@ TEST_F(GraphWindowTest, GrowingTheWindowKeepsBothAxisPanelsInShape)
     EXPECT_EQ(w.Shape1->grab().toImage().pixel(6, 6), qRgb(0, 255, 0));
     EXPECT_EQ(w.Shape2->grab().toImage().pixel(6, 6), qRgb(255, 255, 0));
 }
+
+// Traces beyond either limit run along the plot's edge rows, both while the
+// run draws them and after a repaint.
+TEST_F(GraphWindowTest, TracesBeyondTheLimitsShowOnTheEdgeRows)
+{
+    // Trace 1 at the lower limit and below it, trace 2 above the upper limit.
+    Run(1, Sweep([](int i, double f) { return TestPoint{f, i < 5 ? -40.0 : -60.0, 25}; }));
+    for (bool repainted : {false, true}) {
+        if (repainted)
+            w.Repaint();
+        const QImage& img = Picture();
+        const int W = img.width();
+        const int H = img.height();
+        for (int x : {W / 8, W / 2, 7 * W / 8}) {
+            EXPECT_EQ(img.pixel(x, H - 1), Red) << x << (repainted ? " repainted" : "");
+            EXPECT_EQ(img.pixel(x, 0), Blue) << x << (repainted ? " repainted" : "");
+        }
+    }
+}
