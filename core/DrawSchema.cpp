@@ -88,6 +88,16 @@ TcomponentRec portRecord(const TportRec& port, int32_t kind)
     return rec;
 }
 
+// The item's own size, scaled to the canvas and the zoom.
+int32_t textFontSize(const TtextRec& item, const TCanvas& canvas, int32_t m, int32_t d)
+{
+    const double number = StrToNumber(item.size.view());
+    const double rounded = std::isfinite(number) ? std::nearbyint(number) : 0.0;
+    const int64_t den = int64_t{canvas.PixelsPerInch()} * d;
+    const int64_t size = den == 0 ? 0 : static_cast<int64_t>(rounded) * m * 96 / den;
+    return static_cast<int32_t>(size);
+}
+
 } // namespace
 
 int32_t LabelFontSize(int32_t m, int32_t d, int32_t pixelsPerInch)
@@ -231,17 +241,25 @@ void DrawTextItem(const Tschema& schema, TCanvas& canvas, int32_t i, int32_t ax,
     canvas.SetFontName(style.fontFace);
     canvas.SetFontColor(item.selected ? kGray : kBlack);
     canvas.SetBrushStyle(TBrushStyle::Clear);
-    const double number = StrToNumber(item.size.view());
-    const double rounded = std::isfinite(number) ? std::nearbyint(number) : 0.0;
-    const int64_t den = int64_t{canvas.PixelsPerInch()} * d;
-    const int64_t size = den == 0 ? 0 : static_cast<int64_t>(rounded) * m * 96 / den;
-    canvas.SetFontSize(static_cast<int32_t>(size));
+    canvas.SetFontSize(textFontSize(item, canvas, m, d));
     const TCanvasPoint p = Mapper{m, d}(int64_t{item.pos.x} + ax, int64_t{item.pos.y} + ay);
     if (canvas.FontSize() > 0)
         text(canvas, p, Cp1252ToUtf8(item.text.view()));
     canvas.SetPixel(p.x, p.y, kGray);
     canvas.SetFontSize(savedSize);
     canvas.SetFontColor(kBlack);
+}
+
+TTextExtent TextItemExtent(const TtextRec& item, TCanvas& canvas, int32_t m, int32_t d,
+                           const TDrawStyle& style)
+{
+    const int32_t savedSize = canvas.FontSize();
+    canvas.SetFontName(style.fontFace);
+    canvas.SetFontSize(textFontSize(item, canvas, m, d));
+    const std::string text = Cp1252ToUtf8(item.text.view());
+    const TTextExtent extent{canvas.TextWidth(text), canvas.TextHeight(text)};
+    canvas.SetFontSize(savedSize);
+    return extent;
 }
 
 void DrawShape(const Tschema& schema, TCanvas& canvas, int32_t i, int32_t ax, int32_t ay, int32_t m,

@@ -3,6 +3,7 @@
 // A schematic coordinate c maps to (c + offset) * m / d, truncated.
 #pragma once
 
+#include "core/Selection.h"
 #include "core/Simdeclr.h"
 #include "core/Symbols.h"
 #include "platform/Canvas.h"
@@ -28,6 +29,9 @@ void DrawCompGhost(TCanvas& canvas, int32_t kind, int32_t orientation, int32_t x
                    int32_t d, const TDrawStyle& style = {});
 void DrawTextItem(const Tschema& schema, TCanvas& canvas, int32_t i, int32_t ax, int32_t ay, int32_t m,
                   int32_t d, const TDrawStyle& style = {});
+// The box of a text item as DrawTextItem draws it: the hit tests use it.
+TTextExtent TextItemExtent(const TtextRec& item, TCanvas& canvas, int32_t m, int32_t d,
+                           const TDrawStyle& style = {});
 void DrawShape(const Tschema& schema, TCanvas& canvas, int32_t i, int32_t ax, int32_t ay, int32_t m,
                int32_t d);
 void DrawSchema(const Tschema& schema, TCanvas& canvas, int32_t ax, int32_t ay, int32_t m, int32_t d,

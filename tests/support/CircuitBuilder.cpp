@@ -127,6 +127,46 @@ void SchemaBuilder::Port2(int x, int y, int crot)
     doc->drawdat.P2.crot = crot;
 }
 
+TtextRec& SchemaBuilder::Text(int x, int y, const char* text, const char* size)
+{
+    TDrawData& d = doc->drawdat;
+    TtextRec& t = d.texts[++d.numtexts];
+    t = TtextRec{};
+    t.pos = {x, y};
+    t.text = text;
+    t.size = size;
+    return t;
+}
+
+TshapeRec& SchemaBuilder::Line(int x1, int y1, int x2, int y2)
+{
+    TDrawData& d = doc->drawdat;
+    d.shapes[++d.numshapes] = TshapeRec{1, false, {x1, y1}, {x2, y2}};
+    return d.shapes[d.numshapes];
+}
+
+TcomponentRec& SchemaBuilder::Block(int ctype, int x, int y, int slot)
+{
+    TcomponentRec& c = Comp(ctype, x, y);
+    c.value[1].nom = slot;
+    return c;
+}
+
+void SchemaBuilder::Data(int ctype, int slot, const char* name, int count, double f)
+{
+    TDrawData& d = doc->drawdat;
+    auto fill = [&](auto& set) {
+        set.name = name;
+        set.rows[1][1] = count;
+        for (int r = 1; r <= count; ++r)
+            set.rows[r][0] = f * r;
+    };
+    if (ctype == ctTwoPortBlock)
+        fill(d.twoportsets[slot]);
+    else
+        fill(d.oneportsets[slot]);
+}
+
 TestCircuit::TestCircuit(int nodeCount) : dd_(std::make_unique<TDrawData>()), nodes_(nodeCount)
 {
     dd_->P1.node = TPoint{0, 0}; // not connected until port() says so

@@ -71,6 +71,12 @@ struct SchemaBuilder
     TshortRec& Wire(int x1, int y1, int x2, int y2);
     void Port1(int x, int y, int crot = 1);
     void Port2(int x, int y, int crot = 1);
+    TtextRec& Text(int x, int y, const char* text, const char* size = "8");
+    TshapeRec& Line(int x1, int y1, int x2, int y2);
+    // An S block of kind 7 or 8 naming the slot, and data in the slot: count
+    // rows whose first frequency is f.
+    TcomponentRec& Block(int ctype, int x, int y, int slot);
+    void Data(int ctype, int slot, const char* name, int count, double f = 1e6);
 };
 
 // Components wired by node number (0 ground), solved the way a sweep point is.
