@@ -1,0 +1,62 @@
+#include "design/widgets/CalcForms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+QLineEdit* CalcEdit(QWidget* parent, const char* name, const char* text)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMinimumWidth(90);
+    return e;
+}
+
+QPushButton* CalcButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void AddCalcRow(QFormLayout* form, const QString& label, QWidget* control, const QString& unit)
+{
+    if (unit.isEmpty()) {
+        form->addRow(label, control);
+        return;
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(control);
+    row->addWidget(new QLabel(unit));
+    row->addStretch();
+    form->addRow(label, row);
+}
+
+QHBoxLayout* CalcButtonRow(QPushButton* calculate, QPushButton* close)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(calculate);
+    row->addWidget(close);
+    return row;
+}
+
+QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    auto* form = new QFormLayout(page);
+    notebook->addTab(page, caption);
+    return form;
+}
+
+QLabel* CalcNote(QWidget* parent, const QString& text)
+{
+    auto* note = new QLabel(text, parent);
+    note->setWordWrap(true);
+    return note;
+}

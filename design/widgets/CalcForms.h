@@ -1,0 +1,23 @@
+#pragma once
+// Building blocks of the calculator windows: named edits, buttons and the
+// rows of a page.
+#include <QString>
+
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+QLineEdit* CalcEdit(QWidget* parent, const char* name, const char* text);
+QPushButton* CalcButton(QWidget* parent, const char* name, const char* caption);
+// A label, the control and an optional unit text after it.
+void AddCalcRow(QFormLayout* form, const QString& label, QWidget* control, const QString& unit = {});
+// Calculate and Close under the window's contents.
+QHBoxLayout* CalcButtonRow(QPushButton* calculate, QPushButton* close);
+// A page of a notebook with a form on it.
+QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption);
+// A note on a page.
+QLabel* CalcNote(QWidget* parent, const QString& text);

@@ -1,0 +1,45 @@
+#pragma once
+// Tinduc, the Inductor window: an air-cored coil, a printed square spiral and
+// a printed short-circuited stub on the pages of its notebook.
+#include "design/widgets/CalcWidgets.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class Tinduc : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Tinduc(QWidget* parent = nullptr);
+
+    // The three calculations, each ended by its own fault.
+    void OKBtnClick();
+    void CancelBtnClick();
+    void CalcAirCoredInductor();
+    void CalcSpiralInductor();
+    void CalcShortedStub();
+
+    QTabWidget* Componen;
+    QLineEdit* Edit1; // coil length, mm
+    QLineEdit* Edit2; // coil diameter, mm
+    QLineEdit* Edit3; // turns
+    QLabel* Panel1;
+    QLineEdit* Edit4; // spiral side, mm
+    QLineEdit* Edit5; // spiral turns
+    QLabel* Panel2;
+    QLineEdit* Edit6; // stub Zo
+    QLineEdit* Edit7; // stub length, mm
+    QLineEdit* Edit8; // phase velocity, 1e8 m/s
+    QLineEdit* Edit9; // frequency, MHz
+    QLabel* Panel3;
+    QLabel* Panel4;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+private:
+    TFailedInputs failed_{this};
+};

@@ -1,0 +1,320 @@
+#include "design/widgets/ResonanceReactance.h"
+
+#include "core/Numbers.h"
+#include "core/widgets/RealEdit.h"
+#include "design/widgets/CalcForms.h"
+#include "platform/Faults.h"
+#include "platform/GuardedHandler.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// An edit as the pages read it: the number as shown, after validation.
+class TResonance_reactance::TEditField : public TCalcField
+{
+public:
+    explicit TEditField(TRealEdit* edit) : edit_(edit) {}
+    double Read() override
+    {
+        edit_->validate();
+        return StrToEng(edit_->text().toStdString());
+    }
+    void Write(double x) override { edit_->SetValue(CheckFinite(x)); }
+    void SetText(const std::string& text) override
+    {
+        const QString t = QString::fromStdString(text);
+        if (edit_->text() != t)
+            edit_->setText(t);
+    }
+    std::string Text() const override { return edit_->text().toStdString(); }
+    void Validate() override { edit_->validate(); }
+
+private:
+    TRealEdit* edit_;
+};
+
+class TResonance_reactance::TButtons : public TLockButtons
+{
+public:
+    explicit TButtons(const TResonance_reactance& w) : w_(w) {}
+    bool Down(int quantity) const override { return w_.lockButton(quantity)->isChecked(); }
+    void Release(int quantity) override { w_.lockButton(quantity)->setChecked(false); }
+
+private:
+    const TResonance_reactance& w_;
+};
+
+namespace {
+
+constexpr int pgResonance = 1;
+constexpr int pgSignal = 3;
+constexpr int pgReturnLoss = 4;
+constexpr int pgNoise = 5;
+constexpr int pgDelay = 8;
+
+} // namespace
+
+TResonance_reactance::~TResonance_reactance() = default;
+
+TResonance_reactance::TResonance_reactance(QWidget* parent)
+    : QWidget(parent, Qt::Window), buttons_(std::make_unique<TButtons>(*this))
+{
+    setObjectName("Resonance_reactance");
+    setWindowTitle("RF Calculator");
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+
+    const auto edit = [this](int number, const char* units, int decimals, double limit, const char* text) {
+        auto* e = new TRealEdit(this);
+        e->setObjectName(QString("RealEdit%1").arg(number));
+        e->model().Units = units;
+        e->model().DecimalPlaces = decimals;
+        e->model().minvalue = -limit;
+        e->model().maxvalue = limit;
+        e->setText(text);
+        fields_[static_cast<std::size_t>(number)] = std::make_unique<TEditField>(e);
+        return e;
+    };
+    const auto page = [this](QWidget*& sheet, const char* name, const char* caption) {
+        QFormLayout* form = AddCalcPage(PageControl1, name, caption);
+        sheet = PageControl1->widget(PageControl1->count() - 1);
+        return form;
+    };
+
+    QFormLayout* rl = page(TabSheet1, "TabSheet1", "Return Loss/VSWR");
+    RealEdit9 = edit(9, "dB", 3, 1e50, "10dB");
+    RealEdit10 = edit(10, "", 3, 1e50, "1.925");
+    RealEdit11 = edit(11, "dB", 3, 1e50, "0.458dB");
+    RealEdit12 = edit(12, "", 3, 1e50, "0.316");
+    rl->addRow("Return Loss", RealEdit9);
+    rl->addRow("VSWR", RealEdit10);
+    rl->addRow("Transmisstion Loss", RealEdit11);
+    rl->addRow("Reflection Coeff.", RealEdit12);
+
+    QFormLayout* sig = page(TabSheet2, "TabSheet2", "Signal Level");
+    RealEdit13 = edit(13, "dBm", 3, 1e50, "10dBm");
+    RealEdit14 = edit(14, "W", 3, 1e50, "0.01W");
+    RealEdit15 = edit(15, "Vrms", 3, 1e50, "0.707Vrms");
+    RealEdit16 = edit(16, "Vpk-pk", 3, 1e50, "2Vpk-pk");
+    RealEdit17 = edit(17, "R", 3, 1e50, "50R");
+    sig->addRow("dBm", RealEdit13);
+    sig->addRow("Watts", RealEdit14);
+    sig->addRow("Volts rms", RealEdit15);
+    sig->addRow("Volts pk-pk", RealEdit16);
+    sig->addRow("System impedance", RealEdit17);
+
+    QFormLayout* res = page(TabSheet3, "TabSheet3", "Resonance/Reactance");
+    RealEdit1 = edit(1, "Hz", 3, 1e20, "100MHz");
+    RealEdit2 = edit(2, "R", 3, 1e20, "50R");
+    RealEdit4 = edit(4, "H", 3, 1e20, "");
+    RealEdit4->SetValue(79.577e-9);
+    RealEdit3 = edit(3, "F", 3, 1e20, "31.831pF");
+    const auto lock = [this](const char* name) {
+        auto* b = new QPushButton("Lock", this);
+        b->setObjectName(name);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        return b;
+    };
+    SpeedButton1 = lock("SpeedButton1");
+    SpeedButton2 = lock("SpeedButton2");
+    SpeedButton4 = lock("SpeedButton4");
+    SpeedButton3 = lock("SpeedButton3");
+    const auto lockedRow = [res](const char* label, TRealEdit* e, QPushButton* b) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(e);
+        row->addWidget(b);
+        res->addRow(label, row);
+    };
+    lockedRow("Resonant Frequency", RealEdit1, SpeedButton1);
+    lockedRow("Reactance (XL,XC)", RealEdit2, SpeedButton2);
+    lockedRow("Inductance", RealEdit4, SpeedButton4);
+    lockedRow("Capacitance", RealEdit3, SpeedButton3);
+
+    QFormLayout* noise = page(TabSheet4, "TabSheet4", "Thermal noise");
+    RealEdit20 = edit(20, "degC", 3, 1e20, "27degC");
+    RealEdit19 = edit(19, "Hz", 3, 1e20, "1Hz");
+    RealEdit18 = edit(18, "W", 3, 1e20, "");
+    RealEdit22 = edit(22, "dBm", 3, 1e20, "");
+    noise->addRow("Temperature", RealEdit20);
+    noise->addRow("Bandwidth", RealEdit19);
+    noise->addRow("Noise Power (W)", RealEdit18);
+    noise->addRow("Noise Power (dBm)", RealEdit22);
+
+    QFormLayout* delay = page(TabSheet8, "TabSheet8", "Freq / Wavelength");
+    RealEdit5 = edit(5, " m/s", 4, 1e20, "300M m/s");
+    RealEdit30 = edit(30, " m", 4, 1e20, "0.01 m");
+    RealEdit31 = edit(31, "s", 4, 1e20, "33.333ps");
+    RealEdit32 = edit(32, " Deg", 2, 1e20, "1.2 Deg");
+    RealEdit33 = edit(33, "Hz", 2, 1e20, "100MHz");
+    delay->addRow("Phase Velocity", RealEdit5);
+    delay->addRow("Physical Length", RealEdit30);
+    delay->addRow("Delay", RealEdit31);
+    delay->addRow("Phase Shift", RealEdit32);
+    delay->addRow("at", RealEdit33);
+
+    BitBtn1 = CalcButton(this, "BitBtn1", "OK");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    layout->addLayout(buttons);
+    PageControl1->setCurrentWidget(TabSheet3);
+
+    // Every change of a text counts, made by code as well.
+    const struct
+    {
+        TRealEdit* edit;
+        int page;
+        int field;
+    } changes[] = {
+        {RealEdit1, pgResonance, 0}, {RealEdit2, pgResonance, 0}, {RealEdit3, pgResonance, 0},
+        {RealEdit4, pgResonance, 0}, {RealEdit13, pgSignal, 0},   {RealEdit14, pgSignal, 1},
+        {RealEdit15, pgSignal, 2},   {RealEdit16, pgSignal, 3},   {RealEdit17, pgSignal, 0},
+        {RealEdit9, pgReturnLoss, 0}, {RealEdit10, pgReturnLoss, 1}, {RealEdit11, pgReturnLoss, 2},
+        {RealEdit12, pgReturnLoss, 3}, {RealEdit19, pgNoise, 1},    {RealEdit20, pgNoise, 2},
+        {RealEdit22, pgNoise, 4},    {RealEdit5, pgDelay, 1},     {RealEdit30, pgDelay, 1},
+        {RealEdit31, pgDelay, 2},    {RealEdit32, pgDelay, 3},    {RealEdit33, pgDelay, 1},
+    };
+    for (const auto& c : changes)
+        connect(c.edit, &QLineEdit::textChanged, this, [this, c] { RecordEdit(c.page, c.field); });
+    connect(RealEdit10, &TRealEdit::exited, this, [this] { RealEdit10Exit(); });
+    const struct
+    {
+        QPushButton* button;
+        TRealEdit* edit;
+        int quantity;
+    } locks[] = {
+        {SpeedButton1, RealEdit1, rqFrequency},
+        {SpeedButton2, RealEdit2, rqReactance},
+        {SpeedButton3, RealEdit3, rqCapacitance},
+        {SpeedButton4, RealEdit4, rqInductance},
+    };
+    for (const auto& l : locks) {
+        connect(l.button, &QPushButton::clicked, this, [this, q = l.quantity](bool down) { SpeedButtonClick(q, down); });
+        l.edit->setProperty("lockQuantity", l.quantity);
+        l.edit->installEventFilter(this);
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    FormCreate();
+}
+
+QPushButton* TResonance_reactance::lockButton(int quantity) const
+{
+    switch (quantity) {
+    case rqFrequency:
+        return SpeedButton1;
+    case rqReactance:
+        return SpeedButton2;
+    case rqCapacitance:
+        return SpeedButton3;
+    default:
+        return SpeedButton4;
+    }
+}
+
+void TResonance_reactance::RecordEdit(int page, int field)
+{
+    CalcPageEdited = page;
+    CalcFieldEdited[static_cast<std::size_t>(page)] = field;
+}
+
+void TResonance_reactance::FormCreate()
+{
+    CalcFieldEdited[pgNoise] = 1;
+    fields_[10]->SetText(fields_[10]->Text() + VswrSuffix);
+    GuardedHandler([this] {
+        calculatePage(pgResonance);
+        CalcFieldEdited[pgSignal] = 0;
+        calculatePage(pgSignal);
+        CalcFieldEdited[pgReturnLoss] = 1;
+        calculatePage(pgReturnLoss);
+        CalcFieldEdited[pgNoise] = 1;
+        calculatePage(pgNoise);
+    });
+    CalcPageEdited = 0;
+}
+
+void TResonance_reactance::calculatePage(int page)
+{
+    const auto f = [this](int n) -> TCalcField& { return *fields_[static_cast<std::size_t>(n)]; };
+    const int field = CalcFieldEdited[static_cast<std::size_t>(page)];
+    switch (page) {
+    case pgResonance:
+        CalcResonance(LockMask(*buttons_), {f(1), f(2), f(3), f(4)});
+        break;
+    case pgSignal:
+        CalcSignalLevel(field, {f(13), f(14), f(15), f(16), f(17)});
+        break;
+    case pgReturnLoss:
+        CalcReturnLoss(field, {f(9), f(10), f(11), f(12)});
+        break;
+    case pgNoise:
+        CalcThermalNoise(field, {f(20), f(19), f(18), f(22)});
+        break;
+    case pgDelay:
+        CalcDelay(field, {f(5), f(30), f(31), f(32), f(33)});
+        break;
+    default:
+        break;
+    }
+}
+
+void TResonance_reactance::BitBtn1Click()
+{
+    GuardedHandler([this] { calculatePage(CalcPageEdited); });
+}
+
+void TResonance_reactance::RealEdit10Exit()
+{
+    AppendVswrSuffix(*fields_[10]);
+}
+
+void TResonance_reactance::SpeedButtonClick(int quantity, bool down)
+{
+    if (down)
+        LockQuantity(CalcLockList, quantity, *buttons_);
+    else
+        UnlockQuantity(CalcLockList, quantity);
+    CalcPageEdited = pgResonance;
+}
+
+void TResonance_reactance::LockKey(int quantity)
+{
+    lockButton(quantity)->setChecked(true);
+    LockQuantity(CalcLockList, quantity, *buttons_);
+}
+
+void TResonance_reactance::FormShow()
+{
+    if (!mainWindow_)
+        return;
+    const QRect main = mainWindow_->frameGeometry();
+    const QRect own = frameGeometry();
+    move(main.left() + (main.width() - own.width()) / 2, main.top() + (main.height() - own.height()) / 2);
+}
+
+void TResonance_reactance::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+bool TResonance_reactance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QVariant quantity = watched->property("lockQuantity");
+        // Tab only moves the focus on.
+        if (quantity.isValid() && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            LockKey(quantity.toInt());
+    }
+    return QWidget::eventFilter(watched, event);
+}
