@@ -160,6 +160,11 @@ void TDrawingEdit::buildToolBars()
     tune->setToolTip("Tune circuit elements");
     tune->setCheckable(true);
     tune->setEnabled(false);
+    ToolBar1->addSeparator();
+    button("ToolButton16", "Match", "Match Assistant", [this] { ToolButton16Click(); });
+    button("ToolButton31", "Atten", "Attenualtor Assistant", [this] { ToolButton31Click(); });
+    button("ToolButton33", "Filter", "Filter Assistant", [this] { ToolButton33Click(); });
+    button("ToolButton14", "Calc", "RF Calculator", [this] { ResonanceReactance1Click(); });
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     // The flat palette; its tools arrive with the mouse editing.
@@ -269,16 +274,16 @@ void TDrawingEdit::buildMenus()
 
     QMenu* tools = menu("&Tools");
     QMenu* design = tools->addMenu("&Design");
-    item(design, "Match1", "&Match");
-    item(design, "Attenuator1", "&Attenuator");
-    item(design, "Filter1", "&Filter");
+    command(design, "Match1", "&Match", [this] { Match1Click(); });
+    command(design, "Attenuator1", "&Attenuator", [this] { Attenuator1Click(); });
+    command(design, "Filter1", "&Filter", [this] { Filter1Click(); });
     QMenu* calculators = tools->addMenu("Com&ponent ");
-    item(calculators, "Inductor2", "&Inductor");
-    item(calculators, "Capacitor2", "&Capacitor");
-    item(calculators, "TransmissionLine2", "&Transmission Line");
-    item(calculators, "Coupler1", "Cou&pler");
-    item(calculators, "Splitter1", "&Splitter");
-    item(tools, "ResonanceReactance1", "&Calculator");
+    command(calculators, "Inductor2", "&Inductor", [this] { Inductor2Click(); });
+    command(calculators, "Capacitor2", "&Capacitor", [this] { Capacitor2Click(); });
+    command(calculators, "TransmissionLine2", "&Transmission Line", [this] { TransmissionLine2Click(); });
+    command(calculators, "Coupler1", "Cou&pler", [this] { Coupler1Click(); });
+    command(calculators, "Splitter1", "&Splitter", [this] { Splitter1Click(); });
+    command(tools, "ResonanceReactance1", "&Calculator", [this] { ResonanceReactance1Click(); });
 
     QMenu* options = menu("&Options");
     command(options, "SchematicEditor1", "Schematic Editor Preferences", [this] { SchematicEditor1Click(); });

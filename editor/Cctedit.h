@@ -93,6 +93,20 @@ public:
     void GettingStarted1Click();
     void About1Click();
 
+    // Tools: the designers and the calculators.
+    void Match1Click();
+    void ToolButton16Click() { Match1Click(); }
+    void Attenuator1Click();
+    void ToolButton31Click() { Attenuator1Click(); }
+    void Filter1Click();
+    void ToolButton33Click() { Filter1Click(); }
+    void Inductor2Click();
+    void Capacitor2Click();
+    void TransmissionLine2Click();
+    void Coupler1Click();
+    void Splitter1Click();
+    void ResonanceReactance1Click();
+
     // Options.
     void SchematicEditor1Click();
     void GraphOutput1Click();

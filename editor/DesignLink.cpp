@@ -1,6 +1,7 @@
 #include "editor/DesignLink.h"
 
 #include "design/HandOver.h"
+#include "design/widgets/ResonanceReactance.h"
 #include "editor/Cctedit.h"
 #include "editor/EditorState.h"
 
@@ -22,4 +23,6 @@ void ConnectDesignWindows(TDrawingEdit& editor)
     };
     link.RunSimulation = [&editor] { editor.RunSimulation(); };
     SetDesignEditorLink(std::move(link));
+    if (Resonance_reactance)
+        Resonance_reactance->SetMainWindow(&editor);
 }

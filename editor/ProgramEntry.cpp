@@ -1,5 +1,14 @@
 #include "editor/ProgramEntry.h"
 
+#include "design/widgets/Atten.h"
+#include "design/widgets/Capacit.h"
+#include "design/widgets/Coupler.h"
+#include "design/widgets/Filter.h"
+#include "design/widgets/Induct.h"
+#include "design/widgets/Match.h"
+#include "design/widgets/ResonanceReactance.h"
+#include "design/widgets/Splitter.h"
+#include "design/widgets/Transln.h"
 #include "editor/AboutBox.h"
 #include "editor/Cctedit.h"
 #include "editor/CloseOnSignal.h"
@@ -64,21 +73,21 @@ int ProgramEntry(int argc, char** argv)
 
     TPolarSetup PolarSetup(Graphwin);
 
-    // 16: TMatchdlg (not built yet)
+    TMatchdlg matchdlg;
 
-    // 17: Tpad (not built yet)
+    Tpad attenuator;
 
-    // 18: TFilt (not built yet)
+    TFilt filter;
 
-    // 19: Tinduc (not built yet)
+    Tinduc inductorCalculator;
 
-    // 20: TCapac (not built yet)
+    TCapac capacitorCalculator;
 
-    // 21: TTxline (not built yet)
+    TTxline lineCalculator;
 
-    // 22: Tcplr (not built yet)
+    Tcplr couplerCalculator;
 
-    // 23: Tsplit (not built yet)
+    Tsplit splitterCalculator;
 
     // 24: Tporteditdlg (not built yet)
 
@@ -90,7 +99,7 @@ int ProgramEntry(int argc, char** argv)
 
     // 28: Tedit2p (not built yet)
 
-    // 29: TResonance_reactance (not built yet)
+    TResonance_reactance rfCalculator;
 
     CreateSparamfileerror();
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+Tpad* pad = nullptr;
+
 namespace {
 
 QLineEdit* edit(QWidget* parent, const char* name, const char* text)
@@ -46,6 +48,8 @@ Tpad::Tpad(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("pad");
     setWindowTitle("Attenuator");
+    if (!pad)
+        pad = this;
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     Edit1 = edit(this, "Edit1", "50");
@@ -83,6 +87,12 @@ Tpad::Tpad(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     FormCreate();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+}
+
+Tpad::~Tpad()
+{
+    if (pad == this)
+        pad = nullptr;
 }
 
 void Tpad::FormCreate()

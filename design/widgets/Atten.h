@@ -15,6 +15,7 @@ class Tpad : public QWidget
     Q_OBJECT
 public:
     explicit Tpad(QWidget* parent = nullptr);
+    ~Tpad() override;
 
     void FormCreate();
     // Calculate, guarded; true when the pad was designed.
@@ -45,3 +46,6 @@ private:
 
     TdesignCircuit PadCircuit;
 };
+
+// The one window, made at start-up.
+extern Tpad* pad;

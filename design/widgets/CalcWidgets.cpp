@@ -103,18 +103,6 @@ void OnEnter(QWidget* container, std::function<void()> handler)
                      });
 }
 
-void ShowInFront(QWidget* window)
-{
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 QString TFailedInputs::snapshot() const
 {
     QString s;

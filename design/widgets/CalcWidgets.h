@@ -37,10 +37,6 @@ void OnLeave(QWidget* widget, std::function<void()> handler);
 // outside it; the focus coming back with the window does not count.
 void OnEnter(QWidget* container, std::function<void()> handler);
 
-// Shows a window of the program non-modally in front; an open one only
-// comes to the front.
-void ShowInFront(QWidget* window);
-
 // The inputs of a window at its last failed calculation. Closing the error
 // box re-activates the window or gives it the focus back; the calculation
 // that runs on that must not run again on the same inputs, or the box would

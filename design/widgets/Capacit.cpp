@@ -13,10 +13,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+TCapac* Capac = nullptr;
+
 TCapac::TCapac(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Capac");
     setWindowTitle("Capacitor");
+    if (!Capac)
+        Capac = this;
     Edit6 = CalcEdit(this, "Edit6", "10");
     Edit7 = CalcEdit(this, "Edit7", "0.085");
     Edit8 = CalcEdit(this, "Edit8", "1");
@@ -39,6 +43,12 @@ TCapac::TCapac(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     FormCreate();
+}
+
+TCapac::~TCapac()
+{
+    if (Capac == this)
+        Capac = nullptr;
 }
 
 void TCapac::FormCreate()

@@ -13,6 +13,7 @@ class TCapac : public QWidget
     Q_OBJECT
 public:
     explicit TCapac(QWidget* parent = nullptr);
+    ~TCapac() override;
 
     void FormCreate();
     void OKBtnClick();
@@ -26,3 +27,6 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 };
+
+// The one window, made at start-up.
+extern TCapac* Capac;

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+Tcplr* cplr = nullptr;
+
 namespace {
 
 constexpr double kMin = 1e-12;
@@ -31,6 +33,8 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("cplr");
     setWindowTitle("Directional Coupler");
+    if (!cplr)
+        cplr = this;
     tabbednoteboox1 = new QTabWidget(this);
     tabbednoteboox1->setObjectName("tabbednoteboox1");
 
@@ -112,6 +116,12 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit1, Edit2})
         OnLeave(e, [this] { OKBtnClick(); });
     OKBtnClick();
+}
+
+Tcplr::~Tcplr()
+{
+    if (cplr == this)
+        cplr = nullptr;
 }
 
 void Tcplr::CalcCoupledMicrostrip()

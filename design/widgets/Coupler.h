@@ -13,6 +13,7 @@ class Tcplr : public QWidget
     Q_OBJECT
 public:
     explicit Tcplr(QWidget* parent = nullptr);
+    ~Tcplr() override;
 
     // The five calculations in order, each ended by its own fault.
     void OKBtnClick();
@@ -54,3 +55,6 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 };
+
+// The one window, made at start-up.
+extern Tcplr* cplr;

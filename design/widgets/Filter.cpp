@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
+TFilt* Filt = nullptr;
+
 namespace {
 
 QLineEdit* edit(QWidget* parent, const char* name, const char* text)
@@ -60,6 +62,8 @@ TFilt::TFilt(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Filt");
     setWindowTitle("Filter");
+    if (!Filt)
+        Filt = this;
     Combobox1 = list(this, "Combobox1", {"Butterworth", "Chebyshev"});
     ComboBox2 = list(this, "ComboBox2", {"Low Pass", "High Pass", "Band Pass"});
     ComboBox3 = list(this, "ComboBox3", {"Series", "Parallel"});
@@ -114,6 +118,12 @@ TFilt::TFilt(QWidget* parent) : QWidget(parent, Qt::Window)
     for (QComboBox* b : {Combobox1, ComboBox2, ComboBox3})
         connect(b, &QComboBox::currentIndexChanged, this, [this] { BitBtn2Click(); });
     FormCreate();
+}
+
+TFilt::~TFilt()
+{
+    if (Filt == this)
+        Filt = nullptr;
 }
 
 void TFilt::FormCreate()

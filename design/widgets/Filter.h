@@ -17,6 +17,7 @@ class TFilt : public QWidget
     Q_OBJECT
 public:
     explicit TFilt(QWidget* parent = nullptr);
+    ~TFilt() override;
 
     void FormCreate();
     void FormShow();
@@ -60,3 +61,6 @@ private:
     TdesignCircuit FilterCircuit;
     TPartExtras Parasitics;
 };
+
+// The one window, made at start-up.
+extern TFilt* Filt;

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+Tinduc* induc = nullptr;
+
 namespace {
 
 constexpr double kMin = 1e-12;
@@ -22,6 +24,8 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("induc");
     setWindowTitle("Inductor");
+    if (!induc)
+        induc = this;
     Componen = new QTabWidget(this);
     Componen->setObjectName("Componen");
 
@@ -77,6 +81,12 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
             if (!failed_.Unchanged())
                 OKBtnClick();
         });
+}
+
+Tinduc::~Tinduc()
+{
+    if (induc == this)
+        induc = nullptr;
 }
 
 void Tinduc::CalcAirCoredInductor()

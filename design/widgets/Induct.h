@@ -15,6 +15,7 @@ class Tinduc : public QWidget
     Q_OBJECT
 public:
     explicit Tinduc(QWidget* parent = nullptr);
+    ~Tinduc() override;
 
     // The three calculations, each ended by its own fault.
     void OKBtnClick();
@@ -43,3 +44,6 @@ public:
 private:
     TFailedInputs failed_{this};
 };
+
+// The one window, made at start-up.
+extern Tinduc* induc;

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+TMatchdlg* Matchdlg = nullptr;
+
 namespace {
 
 TRealEdit* realEdit(QWidget* parent, const char* name, const char* units, int decimals, double min, double max)
@@ -44,6 +46,8 @@ TMatchdlg::TMatchdlg(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Matchdlg");
     setWindowTitle("Match");
+    if (!Matchdlg)
+        Matchdlg = this;
     PaintBox1 = new TPreviewBox(281, 161, this);
     PaintBox1->setObjectName("PaintBox1");
     ComboBox1 = new QComboBox(this);
@@ -87,6 +91,12 @@ TMatchdlg::TMatchdlg(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     FormCreate();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+}
+
+TMatchdlg::~TMatchdlg()
+{
+    if (Matchdlg == this)
+        Matchdlg = nullptr;
 }
 
 void TMatchdlg::FormCreate()

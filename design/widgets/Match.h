@@ -17,6 +17,7 @@ class TMatchdlg : public QWidget
     Q_OBJECT
 public:
     explicit TMatchdlg(QWidget* parent = nullptr);
+    ~TMatchdlg() override;
 
     void FormCreate();
     // Calculate, guarded: a failed design or fault shows its box.
@@ -56,3 +57,6 @@ private:
     TPartExtras Parasitics;
     TFailedInputs failed_{this};
 };
+
+// The one window, made at start-up.
+extern TMatchdlg* Matchdlg;

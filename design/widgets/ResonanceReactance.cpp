@@ -5,6 +5,7 @@
 #include "design/widgets/CalcForms.h"
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/ShowInFront.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+TResonance_reactance* Resonance_reactance = nullptr;
 
 // An edit as the pages read it: the number as shown, after validation.
 class TResonance_reactance::TEditField : public TCalcField
@@ -60,13 +63,19 @@ constexpr int pgDelay = 8;
 
 } // namespace
 
-TResonance_reactance::~TResonance_reactance() = default;
+TResonance_reactance::~TResonance_reactance()
+{
+    if (Resonance_reactance == this)
+        Resonance_reactance = nullptr;
+}
 
 TResonance_reactance::TResonance_reactance(QWidget* parent)
     : QWidget(parent, Qt::Window), buttons_(std::make_unique<TButtons>(*this))
 {
     setObjectName("Resonance_reactance");
     setWindowTitle("RF Calculator");
+    if (!Resonance_reactance)
+        Resonance_reactance = this;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
 
@@ -290,6 +299,12 @@ void TResonance_reactance::LockKey(int quantity)
 {
     lockButton(quantity)->setChecked(true);
     LockQuantity(CalcLockList, quantity, *buttons_);
+}
+
+void TResonance_reactance::ShowPage(QWidget* page)
+{
+    PageControl1->setCurrentWidget(page);
+    ShowInFront(*this);
 }
 
 void TResonance_reactance::FormShow()

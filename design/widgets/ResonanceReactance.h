@@ -20,6 +20,8 @@ public:
 
     // The window it centres itself on when shown.
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+    // Selects a page (TabSheet3 "Resonance/Reactance", TabSheet8 "Freq / Wavelength") and shows the window in front.
+    void ShowPage(QWidget* page);
 
     void FormCreate();
     void FormShow();
@@ -67,3 +69,6 @@ private:
     std::unique_ptr<TButtons> buttons_;
     QWidget* mainWindow_ = nullptr;
 };
+
+// The one window, made at start-up.
+extern TResonance_reactance* Resonance_reactance;

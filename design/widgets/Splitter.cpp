@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+Tsplit* split = nullptr;
+
 namespace {
 
 constexpr double kMin = 1e-12;
@@ -22,6 +24,8 @@ Tsplit::Tsplit(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("split");
     setWindowTitle("Splitter");
+    if (!split)
+        split = this;
     spltr = new QTabWidget(this);
     spltr->setObjectName("spltr");
 
@@ -61,6 +65,12 @@ Tsplit::Tsplit(QWidget* parent) : QWidget(parent, Qt::Window)
     OnEnter(spltr, recalc);
     for (QLineEdit* e : {Edit3, Edit4})
         OnLeave(e, recalc);
+}
+
+Tsplit::~Tsplit()
+{
+    if (split == this)
+        split = nullptr;
 }
 
 void Tsplit::CalcWilkinson()

@@ -14,6 +14,7 @@ class Tsplit : public QWidget
     Q_OBJECT
 public:
     explicit Tsplit(QWidget* parent = nullptr);
+    ~Tsplit() override;
 
     // Both pages, each ended by its own fault.
     void OKBtnClick();
@@ -36,3 +37,6 @@ public:
 private:
     TFailedInputs failed_{this};
 };
+
+// The one window, made at start-up.
+extern Tsplit* split;

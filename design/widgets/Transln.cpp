@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+TTxline* Txline = nullptr;
+
 namespace {
 
 constexpr double kMin = 1e-12;
@@ -33,6 +35,8 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Txline");
     setWindowTitle("Transmission Line");
+    if (!Txline)
+        Txline = this;
     Transln = new QTabWidget(this);
     Transln->setObjectName("Transln");
 
@@ -115,6 +119,12 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit9, Edit10, Edit12})
         OnLeave(e, [this] { FormActivate(); });
     FormCreate();
+}
+
+TTxline::~TTxline()
+{
+    if (Txline == this)
+        Txline = nullptr;
 }
 
 void TTxline::FormCreate()

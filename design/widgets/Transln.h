@@ -16,6 +16,7 @@ class TTxline : public QWidget
     Q_OBJECT
 public:
     explicit TTxline(QWidget* parent = nullptr);
+    ~TTxline() override;
 
     void FormCreate();
     // All four pages, each ended by its own fault.
@@ -67,3 +68,6 @@ protected:
 private:
     TFailedInputs failed_{this};
 };
+
+// The one window, made at start-up.
+extern TTxline* Txline;

@@ -3,8 +3,14 @@
 #include "design/MatchDesign.h"
 
 #include "platform/Faults.h"
+#include "platform/MessageBox.h"
+#include "simulation/Netlist.h"
+#include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include <memory>
 #include <string>
@@ -243,6 +249,39 @@ TEST(MatchDesign, EditsEachRowUses)
     EXPECT_FALSE(MatchEditsUsed(mtLHighPass).bandwidth);
     for (int row : {mtPiLowPass, mtPiHighPass, mtTeeLowPass, mtTeeHighPass})
         EXPECT_TRUE(MatchEditsUsed(row).frequency && MatchEditsUsed(row).bandwidth) << row;
+}
+
+} // namespace
+
+namespace {
+
+// The designs in a document of their own, numbered and solved at f0 as a sweep point is.
+TEST(MatchDesign, EveryNetworkMatchesBothPortsAtTheDesignFrequency)
+{
+    auto doc = std::make_unique<Tschema>();
+    for (int row = mtMinimumLoss; row <= mtTeeHighPass; ++row) {
+        for (const auto& [Zin, Zout] : {std::pair{50.0, 200.0}, std::pair{300.0, 75.0}}) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", " + std::to_string(Zin) + " to " + std::to_string(Zout));
+            TMatchSpec s = spec(5, std::max(Zin, Zout), std::min(Zin, Zout));
+            const auto c = std::make_unique<TdesignCircuit>(DesignMatch(row, s));
+            TDrawData& d = doc->drawdat;
+            d.numcomps = c->numcomps;
+            for (int i = 1; i <= c->numcomps; ++i)
+                d.comps[i] = c->comps[i];
+            d.numshorts = c->numshorts;
+            for (int i = 1; i <= c->numshorts; ++i)
+                d.shorts[i] = c->shorts[i];
+            d.P1 = c->P1;
+            d.P2 = c->P2;
+            d.P1.crot = d.P2.crot = 1;
+            d.numtexts = d.numshapes = 0;
+            ScriptedMessageBoxes boxes;
+            ASSERT_TRUE(BuildNetlist(*doc));
+            const TwoPortS r = SolveDrawData(d, NodeCount, s.f0);
+            EXPECT_LT(std::abs(r.s11), 1e-9);
+            EXPECT_LT(std::abs(r.s22), 1e-9);
+        }
+    }
 }
 
 } // namespace
