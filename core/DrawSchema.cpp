@@ -351,10 +351,13 @@ void DrawDesignCircuit(const TdesignCircuit& circuit, TCanvas& canvas, int32_t a
         canvas.SetPenColor(Environment.wirecolor);
         drawWire(canvas, M, circuit.shorts[i].start, circuit.shorts[i].finish, ax, ay);
     }
-    if (PortPlaced(circuit.P1))
+    // A designer may place a port on the left edge (the filter's at x 0); only a
+    // parked port stays undrawn.
+    const auto parked = [](const TportRec& p) { return p.pos == TPoint{-100, -100}; };
+    if (!parked(circuit.P1))
         DrawDesignElement(canvas, ctPort1, 1, circuit.P1.pos.x + ax, circuit.P1.pos.y + ay,
                           circuit.P1.selected, circuit.P1.Zo, style);
-    if (PortPlaced(circuit.P2))
+    if (!parked(circuit.P2))
         DrawDesignElement(canvas, ctPort2, 1, circuit.P2.pos.x + ax, circuit.P2.pos.y + ay,
                           circuit.P2.selected, circuit.P2.Zo, style);
 }

@@ -45,6 +45,14 @@ QHBoxLayout* CalcButtonRow(QPushButton* calculate, QPushButton* close)
     return row;
 }
 
+QTabWidget* NewNotebook(QWidget* parent, const char* name)
+{
+    auto* notebook = new QTabWidget(parent);
+    notebook->setObjectName(name);
+    notebook->setUsesScrollButtons(false);
+    return notebook;
+}
+
 QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption)
 {
     auto* page = new QWidget;

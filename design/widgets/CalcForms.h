@@ -17,6 +17,8 @@ QPushButton* CalcButton(QWidget* parent, const char* name, const char* caption);
 void AddCalcRow(QFormLayout* form, const QString& label, QWidget* control, const QString& unit = {});
 // Calculate and Close under the window's contents.
 QHBoxLayout* CalcButtonRow(QPushButton* calculate, QPushButton* close);
+// A notebook that shows all its tabs.
+QTabWidget* NewNotebook(QWidget* parent, const char* name);
 // A page of a notebook with a form on it.
 QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption);
 // A note on a page.

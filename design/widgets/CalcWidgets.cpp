@@ -37,12 +37,14 @@ void SetEditText(QLineEdit* edit, const std::string& text)
 
 void FillPermittivityList(QComboBox* box)
 {
-    FillPermittivityList([box](const std::string& caption) { box->addItem(QString::fromStdString(caption)); });
+    FillPermittivityList(
+        [box](const std::string& caption) { box->addItem(QString::fromStdString(caption)); });
 }
 
 void FillPermeabilityList(QComboBox* box)
 {
-    FillPermeabilityList([box](const std::string& caption) { box->addItem(QString::fromStdString(caption)); });
+    FillPermeabilityList(
+        [box](const std::string& caption) { box->addItem(QString::fromStdString(caption)); });
 }
 
 void PairMaterialBox(QComboBox* box, QLineEdit* edit, double (*material)(int), std::function<void()> changed)
@@ -63,7 +65,7 @@ QLabel* NewPanel(QWidget* parent, const char* name)
 {
     auto* panel = new QLabel(parent);
     panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumWidth(110);
     panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -87,20 +89,21 @@ std::string FixedText(int decimals, double x, const char* unit)
 
 void OnLeave(QWidget* widget, std::function<void()> handler)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, widget, [widget, handler](QWidget* old, QWidget* now) {
-        if (old == widget && now && now->window() == widget->window())
-            handler();
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, widget,
+                     [widget, handler](QWidget* old, QWidget* now) {
+                         if (old == widget && now && now->window() == widget->window())
+                             handler();
+                     });
 }
 
 void OnEnter(QWidget* container, std::function<void()> handler)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, container,
-                     [container, handler](QWidget* old, QWidget* now) {
-                         if (now && container->isAncestorOf(now) && old && old->window() == container->window() &&
-                             old != container && !container->isAncestorOf(old))
-                             handler();
-                     });
+    QObject::connect(
+        qApp, &QApplication::focusChanged, container, [container, handler](QWidget* old, QWidget* now) {
+            if (now && container->isAncestorOf(now) && old && old->window() == container->window() &&
+                old != container && !container->isAncestorOf(old))
+                handler();
+        });
 }
 
 QString TFailedInputs::snapshot() const

@@ -35,8 +35,7 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle("Directional Coupler");
     if (!cplr)
         cplr = this;
-    tabbednoteboox1 = new QTabWidget(this);
-    tabbednoteboox1->setObjectName("tabbednoteboox1");
+    tabbednoteboox1 = NewNotebook(this, "tabbednoteboox1");
 
     QFormLayout* ms = AddCalcPage(tabbednoteboox1, "Microstrip", "Microstrip");
     Edit9 = CalcEdit(this, "Edit9", "2.763");

@@ -26,8 +26,7 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle("Inductor");
     if (!induc)
         induc = this;
-    Componen = new QTabWidget(this);
-    Componen->setObjectName("Componen");
+    Componen = NewNotebook(this, "Componen");
 
     QFormLayout* air = AddCalcPage(Componen, "AirCored", "Air Cored Inductor");
     Edit1 = CalcEdit(this, "Edit1", "10");

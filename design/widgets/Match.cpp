@@ -21,7 +21,8 @@ TMatchdlg* Matchdlg = nullptr;
 
 namespace {
 
-TRealEdit* realEdit(QWidget* parent, const char* name, const char* units, int decimals, double min, double max)
+TRealEdit* realEdit(QWidget* parent, const char* name, const char* units, int decimals, double min,
+                    double max)
 {
     auto* e = new TRealEdit(parent);
     e->setObjectName(name);
@@ -101,9 +102,9 @@ TMatchdlg::~TMatchdlg()
 
 void TMatchdlg::FormCreate()
 {
-    for (const char* row : {"Minimun Loss R", "Reactive L  (Low Pass)", "Reactive L  (High Pass)",
-                            "Reactive Pi (Low Pass)", "Reactive Pi (High Pass)", "Reactive Tee(Low Pass)",
-                            "Reactive Tee(High Pass)"})
+    for (const char* row :
+         {"Minimun Loss R", "Reactive L  (Low Pass)", "Reactive L  (High Pass)", "Reactive Pi (Low Pass)",
+          "Reactive Pi (High Pass)", "Reactive Tee(Low Pass)", "Reactive Tee(High Pass)"})
         ComboBox1->addItem(row);
     ComboBox1->setCurrentIndex(mtLLowPass);
     ClearDesignCircuit(MatchCircuit);

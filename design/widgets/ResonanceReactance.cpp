@@ -76,8 +76,7 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
     setWindowTitle("RF Calculator");
     if (!Resonance_reactance)
         Resonance_reactance = this;
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
+    PageControl1 = NewNotebook(this, "PageControl1");
 
     const auto edit = [this](int number, const char* units, int decimals, double limit, const char* text) {
         auto* e = new TRealEdit(this);
@@ -184,13 +183,13 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
         int page;
         int field;
     } changes[] = {
-        {RealEdit1, pgResonance, 0}, {RealEdit2, pgResonance, 0}, {RealEdit3, pgResonance, 0},
-        {RealEdit4, pgResonance, 0}, {RealEdit13, pgSignal, 0},   {RealEdit14, pgSignal, 1},
-        {RealEdit15, pgSignal, 2},   {RealEdit16, pgSignal, 3},   {RealEdit17, pgSignal, 0},
-        {RealEdit9, pgReturnLoss, 0}, {RealEdit10, pgReturnLoss, 1}, {RealEdit11, pgReturnLoss, 2},
-        {RealEdit12, pgReturnLoss, 3}, {RealEdit19, pgNoise, 1},    {RealEdit20, pgNoise, 2},
-        {RealEdit22, pgNoise, 4},    {RealEdit5, pgDelay, 1},     {RealEdit30, pgDelay, 1},
-        {RealEdit31, pgDelay, 2},    {RealEdit32, pgDelay, 3},    {RealEdit33, pgDelay, 1},
+        {RealEdit1, pgResonance, 0},   {RealEdit2, pgResonance, 0},   {RealEdit3, pgResonance, 0},
+        {RealEdit4, pgResonance, 0},   {RealEdit13, pgSignal, 0},     {RealEdit14, pgSignal, 1},
+        {RealEdit15, pgSignal, 2},     {RealEdit16, pgSignal, 3},     {RealEdit17, pgSignal, 0},
+        {RealEdit9, pgReturnLoss, 0},  {RealEdit10, pgReturnLoss, 1}, {RealEdit11, pgReturnLoss, 2},
+        {RealEdit12, pgReturnLoss, 3}, {RealEdit19, pgNoise, 1},      {RealEdit20, pgNoise, 2},
+        {RealEdit22, pgNoise, 4},      {RealEdit5, pgDelay, 1},       {RealEdit30, pgDelay, 1},
+        {RealEdit31, pgDelay, 2},      {RealEdit32, pgDelay, 3},      {RealEdit33, pgDelay, 1},
     };
     for (const auto& c : changes)
         connect(c.edit, &QLineEdit::textChanged, this, [this, c] { RecordEdit(c.page, c.field); });
@@ -207,7 +206,8 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
         {SpeedButton4, RealEdit4, rqInductance},
     };
     for (const auto& l : locks) {
-        connect(l.button, &QPushButton::clicked, this, [this, q = l.quantity](bool down) { SpeedButtonClick(q, down); });
+        connect(l.button, &QPushButton::clicked, this,
+                [this, q = l.quantity](bool down) { SpeedButtonClick(q, down); });
         l.edit->setProperty("lockQuantity", l.quantity);
         l.edit->installEventFilter(this);
     }

@@ -20,7 +20,8 @@ public:
 
     // The window it centres itself on when shown.
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
-    // Selects a page (TabSheet3 "Resonance/Reactance", TabSheet8 "Freq / Wavelength") and shows the window in front.
+    // Selects a page (TabSheet3 "Resonance/Reactance", TabSheet8 "Freq / Wavelength") and shows the window in
+    // front.
     void ShowPage(QWidget* page);
 
     void FormCreate();

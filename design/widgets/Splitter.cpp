@@ -26,8 +26,7 @@ Tsplit::Tsplit(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle("Splitter");
     if (!split)
         split = this;
-    spltr = new QTabWidget(this);
-    spltr->setObjectName("spltr");
+    spltr = NewNotebook(this, "spltr");
 
     QFormLayout* resistive = AddCalcPage(spltr, "Resistive", "Resistive");
     Edit5 = CalcEdit(this, "Edit5", "50");

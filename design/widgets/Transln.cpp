@@ -37,8 +37,7 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle("Transmission Line");
     if (!Txline)
         Txline = this;
-    Transln = new QTabWidget(this);
-    Transln->setObjectName("Transln");
+    Transln = NewNotebook(this, "Transln");
 
     QFormLayout* ms = AddCalcPage(Transln, "Microstrip", "Microstrip");
     Edit1 = CalcEdit(this, "Edit1", "2.9");
@@ -137,7 +136,7 @@ void TTxline::FormCreate()
         bool magnetic;
         int row;
     } pairs[] = {
-        {ComboBox1, Edit12, false, 0}, {ComboBox2, Edit4, false, 1}, {ComboBox3, Edit8, false, 1},
+        {ComboBox1, Edit12, false, 0}, {ComboBox2, Edit4, false, 1},  {ComboBox3, Edit8, false, 1},
         {ComboBox4, Edit15, true, 0},  {ComboBox5, Edit16, false, 0},
     };
     for (const auto& p : pairs) {

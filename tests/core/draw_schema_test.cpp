@@ -458,6 +458,12 @@ TEST_F(Draw, DesignCircuitAtOneToOne)
     EXPECT_NE(std::find(d.begin(), d.end(), "line 105,80 305,80"), d.end());
     EXPECT_NE(std::find(d.begin(), d.end(), "line 85,80 75,80"), d.end()); // port 1 lead
     EXPECT_EQ(c.OpsOf(TCanvasOpKind::Line).size(), 6u + 6u + 4u + 1u + 15u + 1u);
+
+    // A port on the left edge of the design is drawn.
+    SetDesignPort(dc, 2, 0, 50, 75);
+    TRecordingCanvas edge;
+    DrawDesignCircuit(dc, edge, 0, 0);
+    EXPECT_EQ(texts(edge), (Strings{"50R", "1nF", "50R", "75R"}));
 }
 
 } // namespace

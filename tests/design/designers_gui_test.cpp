@@ -201,8 +201,9 @@ TEST_F(DesignersTest, AttenuatorRefusalsKeepTheLastPad)
     } cases[] = {
         {"50", "0", 1, "attenuation out of range"},
         {"50", "1000", 1, "attenuation out of range"},
-        {"200", "3", 0, "pad not realisable: between 50R and 200R the attenuation must be above the minimum loss "
-                        "of 11.44dB"},
+        {"200", "3", 0,
+         "pad not realisable: between 50R and 200R the attenuation must be above the minimum loss "
+         "of 11.44dB"},
     };
     for (const auto& k : cases) {
         ScriptedMessageBoxes boxes{MsgResult::Ok};

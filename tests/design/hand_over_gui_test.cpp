@@ -156,7 +156,7 @@ TEST_F(HandOverWindowTest, PadsSimulateAtTheirAttenuationMatched)
         const char *Z1, *Z2, *A;
         double dB;
     } cases[] = {
-        {0, "50", "50", "10", -10}, {1, "50", "50", "10", -10}, {2, "50", "50", "10", -10},
+        {0, "50", "50", "10", -10},  {1, "50", "50", "10", -10},  {2, "50", "50", "10", -10},
         {0, "50", "200", "20", -20}, {1, "50", "200", "20", -20},
     };
     for (const auto& k : cases) {
@@ -246,7 +246,8 @@ TEST_F(HandOverWindowTest, ALadderBeyondTheSheetIsRefused)
     EXPECT_EQ(filter.Circuit().numshorts, 53); // designed in the preview
     ScriptedMessageBoxes boxes{MsgResult::Ok};
     simulate(filter.BitBtn1);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"filter too long for the schematic sheet: use fewer poles"});
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"filter too long for the schematic sheet: use fewer poles"});
     EXPECT_EQ(sink.plots, 0);
     EXPECT_TRUE(filter.isVisible());
 }

@@ -261,7 +261,8 @@ TEST(MatchDesign, EveryNetworkMatchesBothPortsAtTheDesignFrequency)
     auto doc = std::make_unique<Tschema>();
     for (int row = mtMinimumLoss; row <= mtTeeHighPass; ++row) {
         for (const auto& [Zin, Zout] : {std::pair{50.0, 200.0}, std::pair{300.0, 75.0}}) {
-            SCOPED_TRACE("row " + std::to_string(row) + ", " + std::to_string(Zin) + " to " + std::to_string(Zout));
+            SCOPED_TRACE("row " + std::to_string(row) + ", " + std::to_string(Zin) + " to " +
+                         std::to_string(Zout));
             TMatchSpec s = spec(5, std::max(Zin, Zout), std::min(Zin, Zout));
             const auto c = std::make_unique<TdesignCircuit>(DesignMatch(row, s));
             TDrawData& d = doc->drawdat;

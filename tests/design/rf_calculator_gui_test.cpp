@@ -1,0 +1,190 @@
+// The RF calculator driven through its edits, lock buttons and OK.
+#include "core/widgets/RealEdit.h"
+#include "design/widgets/ResonanceReactance.h"
+#include "platform/MessageBox.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string text(const TRealEdit* e)
+{
+    return e->text().toStdString();
+}
+
+void typeInto(TRealEdit* edit, const QString& t)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, t);
+}
+
+class RFCalculatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        w = std::make_unique<TResonance_reactance>();
+    }
+    void TearDown() override { ResetProgramState(); }
+    void ok() { QTest::mouseClick(w->BitBtn1, Qt::LeftButton); }
+    std::unique_ptr<TResonance_reactance> w;
+};
+
+TEST_F(RFCalculatorTest, PagesAfterCreation)
+{
+    EXPECT_EQ(w->windowTitle(), "RF Calculator");
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+    EXPECT_EQ(w->PageControl1->tabText(w->PageControl1->indexOf(w->TabSheet3)), "Resonance/Reactance");
+    EXPECT_EQ(w->PageControl1->tabText(w->PageControl1->indexOf(w->TabSheet8)), "Freq / Wavelength");
+    EXPECT_EQ(text(w->RealEdit13), "10dBm");
+    EXPECT_EQ(text(w->RealEdit14), "0.01W");
+    EXPECT_EQ(text(w->RealEdit15), "0.707Vrms");
+    EXPECT_EQ(text(w->RealEdit16), "2Vpk-pk");
+    EXPECT_EQ(text(w->RealEdit9), "10dB");
+    EXPECT_EQ(text(w->RealEdit10), "1.925 : 1");
+    EXPECT_EQ(text(w->RealEdit11), "0.458dB");
+    EXPECT_EQ(text(w->RealEdit12), "0.316");
+    EXPECT_EQ(text(w->RealEdit18), "4.14E-21W");
+    EXPECT_EQ(text(w->RealEdit22), "-173.83dBm");
+    EXPECT_EQ(text(w->RealEdit4), "79.577nH");
+    EXPECT_EQ(w->CalcPageEdited, 0);
+    // No page counts as edited: OK changes nothing.
+    ok();
+    EXPECT_EQ(text(w->RealEdit10), "1.925 : 1");
+    EXPECT_EQ(text(w->RealEdit3), "31.831pF");
+    w->show();
+    for (int i = 0; i < w->PageControl1->count(); ++i) {
+        w->PageControl1->setCurrentIndex(i);
+        SaveScreenshot(w.get(), "RF Calculator - " + w->PageControl1->tabText(i).replace('/', '-'));
+    }
+}
+
+TEST_F(RFCalculatorTest, LockedQuantitiesGiveTheOthers)
+{
+    w->RealEdit3->setText("1pF");
+    w->RealEdit4->setText("1uH");
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
+    EXPECT_TRUE(w->SpeedButton1->isChecked() && w->SpeedButton2->isChecked());
+    ok();
+    EXPECT_EQ(text(w->RealEdit4), "79.577nH");
+    EXPECT_EQ(text(w->RealEdit3), "31.831pF");
+
+    // Typing locks: inductance, then capacitance; the earlier two go up.
+    typeInto(w->RealEdit4, "1u");
+    typeInto(w->RealEdit3, "1p");
+    EXPECT_TRUE(w->SpeedButton4->isChecked());
+    EXPECT_TRUE(w->SpeedButton3->isChecked());
+    EXPECT_FALSE(w->SpeedButton1->isChecked());
+    EXPECT_FALSE(w->SpeedButton2->isChecked());
+    ok();
+    EXPECT_EQ(text(w->RealEdit1), "159.155MHz");
+    EXPECT_EQ(text(w->RealEdit2), "1kR");
+
+    // A third lock releases the earliest of the two.
+    typeInto(w->RealEdit1, "2");
+    EXPECT_TRUE(w->SpeedButton1->isChecked());
+    EXPECT_TRUE(w->SpeedButton3->isChecked());
+    EXPECT_FALSE(w->SpeedButton4->isChecked());
+    // A button put up again unlocks.
+    QTest::mouseClick(w->SpeedButton3, Qt::LeftButton);
+    EXPECT_FALSE(w->SpeedButton3->isChecked());
+    EXPECT_EQ(w->CalcLockList[0], 1);
+}
+
+TEST_F(RFCalculatorTest, VswrAndTheDriftOfARepeatedOk)
+{
+    typeInto(w->RealEdit10, "2");
+    ok();
+    EXPECT_EQ(text(w->RealEdit12), "0.333");
+    EXPECT_EQ(text(w->RealEdit9), "9.542dB");
+    EXPECT_EQ(text(w->RealEdit11), "0.512dB");
+    EXPECT_EQ(text(w->RealEdit10), "2 : 1");
+    // The reflection coefficient changed last: OK works from it as shown.
+    ok();
+    EXPECT_EQ(text(w->RealEdit10), "1.999 : 1");
+
+    typeInto(w->RealEdit10, "1");
+    ok();
+    EXPECT_EQ(text(w->RealEdit9), "1E+38dB");
+
+    // An edit on another page, then OK on this one: the other page is computed.
+    w->PageControl1->setCurrentWidget(w->TabSheet3);
+    typeInto(w->RealEdit9, "20");
+    w->PageControl1->setCurrentWidget(w->TabSheet8);
+    ok();
+    EXPECT_EQ(text(w->RealEdit12), "0.1");
+}
+
+TEST_F(RFCalculatorTest, VswrLeavingShowsItsRatio)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->PageControl1->setCurrentWidget(w->TabSheet1);
+    w->RealEdit10->setFocus();
+    typeInto(w->RealEdit10, "3");
+    w->RealEdit11->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(text(w->RealEdit10), "3 : 1");
+}
+
+TEST_F(RFCalculatorTest, SignalLevels)
+{
+    typeInto(w->RealEdit14, "0");
+    ok();
+    EXPECT_EQ(text(w->RealEdit13), "#####");
+    EXPECT_EQ(text(w->RealEdit15), "0Vrms");
+    EXPECT_EQ(text(w->RealEdit16), "0Vpk-pk");
+    typeInto(w->RealEdit14, "1");
+    ok();
+    EXPECT_EQ(text(w->RealEdit13), "30dBm");
+    EXPECT_EQ(text(w->RealEdit15), "7.071Vrms");
+    EXPECT_EQ(text(w->RealEdit16), "20Vpk-pk");
+}
+
+TEST_F(RFCalculatorTest, DelayAndPhase)
+{
+    typeInto(w->RealEdit30, "1");
+    ok();
+    EXPECT_EQ(text(w->RealEdit31), "3.3333ns");
+    EXPECT_EQ(text(w->RealEdit32), "120 Deg");
+}
+
+TEST_F(RFCalculatorTest, ZeroNoiseBandwidthShowsTheFaultOnce)
+{
+    typeInto(w->RealEdit19, "0");
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    ok();
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(text(w->RealEdit18), "0W"); // written before the fault
+    EXPECT_EQ(text(w->RealEdit22), "-173.83dBm");
+}
+
+TEST_F(RFCalculatorTest, ShownCentredOnTheMainWindowOnTheAskedPage)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 801, 600);
+    main.show();
+    w->SetMainWindow(&main);
+    w->ShowPage(w->TabSheet8);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet8);
+    const QRect m = main.frameGeometry();
+    const QRect o = w->frameGeometry();
+    EXPECT_EQ(o.left(), m.left() + (m.width() - o.width()) / 2);
+    EXPECT_EQ(o.top(), m.top() + (m.height() - o.height()) / 2);
+    w->ShowPage(w->TabSheet3);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+}
+
+} // namespace
