@@ -2,10 +2,13 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -36,33 +39,102 @@ QRect boxOf(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     return QRect(l, t, r - l, b - t);
 }
 
-// Pixels of a thin line from a to b, leaving out b; dotted lines keep every
-// other pixel. Qt's own thin lines drop the end that sorts last, not the
-// last drawn, so they are plotted here.
-QPolygon thinLinePixels(TCanvasPoint a, TCanvasPoint b, bool dotted)
+using Wide = __int128;
+
+constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
+
+// The smallest whole number at or above n / d, d > 0.
+Wide ceilDiv(Wide n, Wide d)
 {
+    return n >= 0 ? (n + d - 1) / d : -((-n) / d);
+}
+
+// Pixels of a thin line from a to b, leaving out b, that fall inside bounds;
+// dotted lines keep every other pixel of the whole line. Qt's own thin lines
+// drop the end that sorts last, not the last drawn, so they are plotted here.
+// Pixel i of the usual Bresenham walk lies at major + i and minor +
+// floor((2 m i + L) / 2L) (L the major length, m the minor one), so the walk
+// starts where it enters the bounds: a line never costs more than their size.
+QPolygon thinLinePixels(TCanvasPoint a, TCanvasPoint b, bool dotted, const QRect& bounds)
+{
+    const int64_t dx = int64_t{b.x} - a.x;
+    const int64_t dy = int64_t{b.y} - a.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t length = std::max(std::llabs(dx), std::llabs(dy));
+    const int64_t minorLength = std::min(std::llabs(dx), std::llabs(dy));
+    if (length == 0 || bounds.isEmpty())
+        return {};
+    const int64_t major0 = xMajor ? a.x : a.y;
+    const int64_t minor0 = xMajor ? a.y : a.x;
+    const int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const int64_t majorLo = xMajor ? bounds.left() : bounds.top();
+    const int64_t majorHi = xMajor ? bounds.right() : bounds.bottom();
+    const int64_t minorLo = xMajor ? bounds.top() : bounds.left();
+    const int64_t minorHi = xMajor ? bounds.bottom() : bounds.right();
+
+    // Steps whose major coordinate lies inside.
+    Wide first = std::max<int64_t>(majorStep > 0 ? majorLo - major0 : major0 - majorHi, 0);
+    Wide last = std::min<int64_t>(majorStep > 0 ? majorHi - major0 : major0 - majorLo, length - 1);
+    // Steps whose minor offset k lies inside; k grows with the step.
+    const int64_t kLo = minorStep > 0 ? minorLo - minor0 : minor0 - minorHi;
+    const int64_t kHi = minorStep > 0 ? minorHi - minor0 : minor0 - minorLo;
+    if (minorLength == 0) {
+        if (kLo > 0 || kHi < 0)
+            return {};
+    } else {
+        const Wide twoL = Wide{2} * length;
+        const Wide twoM = Wide{2} * minorLength;
+        if (kLo > 0)
+            first = std::max(first, ceilDiv(twoL * kLo - length, twoM));
+        last = std::min(last, ceilDiv(twoL * kHi + length, twoM) - 1);
+    }
+    if (first > last)
+        return {};
     QPolygon pixels;
-    int32_t x = a.x;
-    int32_t y = a.y;
-    const int32_t dx = std::abs(b.x - a.x);
-    const int32_t dy = -std::abs(b.y - a.y);
-    const int32_t sx = a.x < b.x ? 1 : -1;
-    const int32_t sy = a.y < b.y ? 1 : -1;
-    int32_t err = dx + dy;
-    for (int32_t i = 0; x != b.x || y != b.y; ++i) {
-        if (!dotted || i % 2 == 0)
-            pixels << QPoint(x, y);
-        const int32_t e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    for (int64_t i = static_cast<int64_t>(first); i <= last; ++i) {
+        if (dotted && i % 2 != 0)
+            continue;
+        const int64_t k =
+            minorLength == 0
+                ? 0
+                : static_cast<int64_t>((Wide{2} * minorLength * i + length) / (Wide{2} * length));
+        const int64_t major = major0 + majorStep * i;
+        const int64_t minor = minor0 + minorStep * k;
+        pixels << (xMajor ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major)));
     }
     return pixels;
+}
+
+// The part of a thick line that can reach the bounds (grown by the pen), so
+// that Qt is never handed a line far longer than the picture.
+bool clipToBounds(QLineF& line, const QRectF& bounds)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - bounds.left(), bounds.right() - line.x1(), line.y1() - bounds.top(),
+                         bounds.bottom() - line.y1()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const QPointF start = line.pointAt(t0);
+    const QPointF end = line.pointAt(t1);
+    line = QLineF(start, end);
+    return true;
 }
 
 } // namespace
@@ -186,17 +258,41 @@ void TQtCanvas::setupPen()
     setupMode(penMode_);
 }
 
+QRect TQtCanvas::targetBounds() const
+{
+    const QPaintDevice* device = painter_.device();
+    // A picture being recorded grows with what is drawn on it.
+    if (device->devType() == QInternal::Picture || device->width() <= 0 || device->height() <= 0)
+        return QRect(QPoint(-kUnbounded, -kUnbounded), QPoint(kUnbounded, kUnbounded));
+    QRect bounds(0, 0, device->width(), device->height());
+    const QTransform& toDevice = painter_.worldTransform();
+    if (!toDevice.isIdentity())
+        bounds = toDevice.inverted().mapRect(bounds);
+    if (painter_.hasClipping())
+        bounds &= painter_.clipBoundingRect().toAlignedRect();
+    return bounds.adjusted(-1, -1, 1, 1);
+}
+
 void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
 {
     if (a == b)
         return;
+    const QRect bounds = targetBounds();
     if (penWidth_ <= 1) {
         QPen pen = painter_.pen();
         pen.setStyle(Qt::SolidLine);
         painter_.setPen(pen);
-        painter_.drawPoints(thinLinePixels(a, b, penStyle_ == TPenStyle::Dot));
-    } else
+        painter_.drawPoints(thinLinePixels(a, b, penStyle_ == TPenStyle::Dot, bounds));
+        return;
+    }
+    const QRect reach = bounds.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+    if (reach.contains(a.x, a.y) && reach.contains(b.x, b.y)) {
         painter_.drawLine(a.x, a.y, b.x, b.y);
+        return;
+    }
+    QLineF line(a.x, a.y, b.x, b.y);
+    if (clipToBounds(line, QRectF(reach)))
+        painter_.drawLine(line);
 }
 
 void TQtCanvas::LineTo(int32_t x, int32_t y)
@@ -309,7 +405,7 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         const int32_t b = box.bottom();
         if (l == r || t == b) {
             const TCanvasPoint end = l == r ? TCanvasPoint{l, b + 1} : TCanvasPoint{r + 1, t};
-            painter_.drawPoints(thinLinePixels({l, t}, end, penStyle_ == TPenStyle::Dot));
+            painter_.drawPoints(thinLinePixels({l, t}, end, penStyle_ == TPenStyle::Dot, targetBounds()));
             return;
         }
         drawSegment({l, t}, {r, t});

@@ -71,6 +71,8 @@ public:
 
 private:
     void setupPen();
+    // The picture's extent in drawing coordinates, a pixel to spare on each side.
+    QRect targetBounds() const;
     void drawSegment(TCanvasPoint a, TCanvasPoint b);
     void setupMode(TPenMode mode);
     QFont makeFont() const;

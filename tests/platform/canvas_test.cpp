@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPicture>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,6 +80,62 @@ TEST(QtCanvas, LinesLeaveOutTheirLastPoint)
     EXPECT_FALSE(inked(image, 9, 5));
     EXPECT_TRUE(inked(image, 8, 11));
     EXPECT_FALSE(inked(image, 8, 12));
+}
+
+// A line that leaves the picture inks the same pixels inside it as the whole
+// line drawn on a larger picture: only the part inside is walked.
+TEST(QtCanvas, LinesCutByThePictureEdgeKeepTheirPixels)
+{
+    constexpr int kSize = 100;
+    constexpr int kShift = 300;
+    unsigned state = 4711;
+    auto next = [&](int lo, int hi) {
+        state = state * 1103515245u + 12345u;
+        return lo + static_cast<int>((state >> 8) % static_cast<unsigned>(hi - lo + 1));
+    };
+    for (int n = 0; n < 400; ++n) {
+        const TCanvasPoint a{next(-250, 350), next(-250, 350)};
+        const TCanvasPoint b{next(-250, 350), next(-250, 350)};
+        const bool dotted = n % 3 == 0;
+        QImage small = blank(kSize, kSize);
+        QImage large = blank(kSize + 2 * kShift, kSize + 2 * kShift);
+        for (auto [image, shift] : {std::pair{&small, 0}, std::pair{&large, kShift}}) {
+            TQtCanvas c(*image);
+            c.SetPenColor(0);
+            c.SetPenStyle(dotted ? TPenStyle::Dot : TPenStyle::Solid);
+            c.MoveTo(a.x + shift, a.y + shift);
+            c.LineTo(b.x + shift, b.y + shift);
+        }
+        ASSERT_TRUE(sameRgb(small, large.copy(kShift, kShift, kSize, kSize)))
+            << a.x << "," << a.y << " to " << b.x << "," << b.y << (dotted ? " dotted" : "");
+    }
+}
+
+// Lines from and to the integer limits: drawn in time and memory of the
+// picture's size, with the pixels of the exact line.
+TEST(QtCanvas, LinesAtTheIntegerLimitsDrawOnlyTheirVisiblePart)
+{
+    const int32_t lo = std::numeric_limits<int32_t>::min();
+    const int32_t hi = std::numeric_limits<int32_t>::max();
+    QImage image = blank();
+    {
+        TQtCanvas c(image);
+        c.SetPenColor(0);
+        c.MoveTo(lo, 7);
+        c.LineTo(hi, 7);
+        c.MoveTo(lo + 1, lo + 1); // an exact diagonal through (0, 0)
+        c.LineTo(hi, hi);
+        c.SetPenWidth(3);
+        c.MoveTo(20, lo);
+        c.LineTo(20, hi);
+    }
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_TRUE(inked(image, k, 7)) << k;
+        EXPECT_TRUE(inked(image, k, k)) << k;
+        EXPECT_TRUE(inked(image, 20, k)) << k;
+    }
+    EXPECT_FALSE(inked(image, 5, 6));
+    EXPECT_FALSE(inked(image, 15, 30));
 }
 
 TEST(QtCanvas, InvertedPolylineTouchesEachJointOnce)
