@@ -169,7 +169,8 @@ void TDrawingEdit::firstActivationSteps()
     CirclesOn = TheSchema.circleson;
     if (SetCirclesButton)
         SetCirclesButton(CirclesOn);
-    if (TheSchema.simulated)
+    // After a command-line run that a fault ended, a second run would only show the same box again.
+    if (TheSchema.simulated && !commandLineRunFaulted_)
         GuardedHandler([this] { RunSimulation(); });
 }
 
@@ -184,7 +185,7 @@ void TDrawingEdit::openCommandLineFile(const std::string& name)
     setCaption(name);
     Environment.filename = name;
     PaintBox1Paint();
-    GuardedHandler([this] { RunSimulation(); });
+    commandLineRunFaulted_ = !GuardedHandler([this] { RunSimulation(); });
 }
 
 void TDrawingEdit::FormClose(bool& canClose)

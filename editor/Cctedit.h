@@ -171,4 +171,5 @@ private:
     bool firstActivationDone_ = false;
     bool closing_ = false;
     bool closeQueued_ = false;
+    bool commandLineRunFaulted_ = false;
 };

@@ -6,6 +6,11 @@ FloatFault::FloatFault(FloatFaultKind kind) : std::runtime_error(FloatFaultText(
 {
 }
 
+FloatFault::FloatFault(FloatFaultKind kind, const std::string& where)
+    : std::runtime_error(std::string(FloatFaultText(kind)) + "\n" + where), kind_(kind)
+{
+}
+
 const char* FloatFaultText(FloatFaultKind kind)
 {
     switch (kind) {

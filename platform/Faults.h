@@ -16,6 +16,8 @@ class FloatFault : public std::runtime_error
 {
 public:
     explicit FloatFault(FloatFaultKind kind);
+    // The standard text, then on a line of its own where it happened ("in C3").
+    FloatFault(FloatFaultKind kind, const std::string& where);
     FloatFaultKind Kind() const { return kind_; }
 
 private:

@@ -106,6 +106,16 @@ void TResultFileWriter::EndLine()
     Flush();
 }
 
+void TResultFileWriter::AddComment(const std::string& text)
+{
+    if (!File)
+        return;
+    Line += "! ";
+    Line += text;
+    Line += "\r\n";
+    Flush();
+}
+
 void TResultFileWriter::Close()
 {
     if (!File)

@@ -31,6 +31,15 @@ std::string TableFreqText(double f);
 std::string TableMagText(double mag);
 std::string TableAngleText(double radians);
 
+// The result file holds the voltage ratios 2 V2 and 2 V1, which are S21 and S12
+// only when both ports are at 50 ohms; every route to the file applies this rule.
+inline constexpr const char* PortImpedanceMessage =
+    "Port impedances must be 50R for saving results to S parameter file";
+inline bool ResultFileImpedancesOk(double zo1, double zo2)
+{
+    return zo1 == 50.0 && zo2 == 50.0;
+}
+
 // The S-parameter result file of a run: two header lines, then one line per
 // point of numbers each followed by one blank, CR LF line ends. The file
 // replaces the old one atomically when closed; a run ended by a fault keeps
@@ -48,6 +57,8 @@ public:
     // A magnitude and its angle in degrees, 3 decimals each.
     void AddPair(double mag, double radians);
     void EndLine();
+    // A whole line of its own that readers skip: "!" and the text.
+    void AddComment(const std::string& text);
     void Close();
 
 private:

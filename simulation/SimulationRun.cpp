@@ -200,6 +200,11 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
 
         // Step 17.
         Table = nullptr;
+        if (PlotFormat == 7 && !ResultFileImpedancesOk(Zo1, Zo2)) {
+            ShowMessageBox(PortImpedanceMessage, MsgSymbol::Error, MsgButtons::Ok);
+            PlotFormat = 6;
+            s.plotformat = 6;
+        }
         if (PlotFormat == 7) {
             const std::string path = sink.ChooseResultFile();
             if (path.empty()) {
@@ -409,7 +414,11 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
             }
         }
     }
-    if (ResultFile.IsOpen()) {
+    if (ResultFile.IsOpen() && failed > 0) {
+        // A line of the frequency alone would read back as a point with every S
+        // at 0: the point goes in as a comment, which readers skip.
+        ResultFile.AddComment(FormatFixed(6, f / 1e6) + " matrix ill conditioned");
+    } else if (ResultFile.IsOpen()) {
         ResultFile.AddNumber(f / 1e6, 6);
         if (ForwardOk) {
             ResultFile.AddPair(CAbs(s11), CArg(s11));

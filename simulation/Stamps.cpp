@@ -2,9 +2,11 @@
 
 #include "core/Tolerance.h"
 #include "core/Useful.h"
+#include "platform/Faults.h"
 #include "simulation/SBlocks.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -19,10 +21,16 @@ int pin(const TcomponentRec& c, int k)
     return c.nodes[k].x;
 }
 
+// An entry that is no longer finite is the floating-point fault the original
+// platform trapped at this point; StampCircuit adds which part it was.
 void add(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
 {
-    m[r][col].re = m[r][col].re + y.re;
-    m[r][col].im = m[r][col].im + y.im;
+    Tcomplex& e = m[r][col];
+    e.re = e.re + y.re;
+    e.im = e.im + y.im;
+    if (!std::isfinite(e.re) || !std::isfinite(e.im))
+        throw FloatFault(std::isnan(e.re) || std::isnan(e.im) ? FloatFaultKind::Invalid
+                                                              : FloatFaultKind::Overflow);
 }
 
 void sub(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
@@ -389,17 +397,29 @@ void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& 
 
 void StampPorts(TcomplexMatrix& m, const TDrawData& dd)
 {
+    int number = 0;
     for (const TportRec* p : {&dd.P1, &dd.P2}) {
+        ++number;
         if (p->node.y != -1)
             continue;
-        add(m, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
+        try {
+            add(m, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
+        } catch (const FloatFault& e) {
+            throw FloatFault(e.Kind(), "in Port " + std::to_string(number));
+        }
     }
 }
 
 void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f)
 {
-    for (int i = 1; i <= dd.numcomps; ++i)
-        StampComponent(m, dd.comps[i], dd, f);
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        try {
+            StampComponent(m, dd.comps[i], dd, f);
+        } catch (const FloatFault& e) {
+            // Values far out of range (1e300 everywhere) fault here: say which part.
+            throw FloatFault(e.Kind(), "in " + ComponentLabel(dd.comps[i], i));
+        }
+    }
     StampPorts(m, dd);
 }
 

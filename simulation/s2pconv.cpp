@@ -183,7 +183,10 @@ bool readTouchstone(const std::vector<std::string>& lines, T2pdatarray& set, int
     bool cut = false;
     int mostValues = 0;
 
-    for (const std::string& raw : lines) {
+    for (const std::string& whole : lines) {
+        // A comment runs from "!" to the end of the line: its words choose no
+        // format or parameter kind and count as no values.
+        const std::string raw = whole.substr(0, whole.find('!'));
         std::string line = prepared(raw);
         const std::string up = upper(line);
         if (up[0] == '#') {
@@ -421,6 +424,12 @@ bool ReadSParamFile(const std::string& fileName, T2pdatarray& set, TSparamFileQu
         return false;
     if (count <= 0)
         return ctx.refuse("no S parameter data were found in it");
+    // A frequency beyond the double range after its unit, a segment whose steps
+    // overflow, a renormalisation that divides by zero: none may reach the sweep.
+    for (int i = 1; i <= MaxDataPoints; ++i)
+        for (double cell : fresh->rows[i])
+            if (!std::isfinite(cell))
+                return ctx.refuse("point " + std::to_string(i) + " holds a number that is not finite");
     fresh->rows[1][1] = count;
     fresh->name = Utf8ToCp1252(ctx.displayName);
     set = *fresh;

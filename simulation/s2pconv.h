@@ -28,9 +28,11 @@ public:
 TSparamFileQuestion* SetSparamFileQuestion(TSparamFileQuestion* question);
 
 // Fills the set from the file; the form is chosen from the first line. On a
-// refused file (message shown) the set keeps its old data and false is
-// returned. A file that cannot be read raises IoError, the set unchanged.
-// fileName is UTF-8; the set's name becomes the bare file name.
+// refused file (message shown; among them any value that is not finite after
+// conversion) the set keeps its old data and false is returned. A file that
+// cannot be read raises IoError, and a dB value beyond the double range (7000
+// dB) raises FloatFault; the set is unchanged in both cases. fileName is UTF-8;
+// the set's name becomes the bare file name.
 bool ReadSParamFile(const std::string& fileName, T2pdatarray& set);
 bool ReadSParamFile(const std::string& fileName, T2pdatarray& set, TSparamFileQuestion* question);
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/HelpViewer.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
+#include "tests/support/CircuitBuilder.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -503,6 +504,27 @@ TEST_F(MainWindowTest, DamagedFileOnOpenShowsTheErrorAndLeavesAnUnnamedDocument)
     EXPECT_NE(boxes.Texts()[0].find("bad.cct"), std::string::npos);
     EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
     EXPECT_EQ(Environment.filename, "unnamed.cct");
+}
+
+// A command-line file saved simulated whose run faults: the box names the part,
+// and comes once, not again for the second run of the start-up.
+TEST_F(MainWindowTest, CommandLineRunThatFaultsShowsTheBoxOnce)
+{
+    {
+        auto doc = std::make_unique<Tschema>();
+        circuit::Reset(*doc);
+        circuit::Port1(*doc, 100, 100);
+        circuit::Series(*doc, ctCapacitor, 100, 100, circuit::Val(1e300));
+        circuit::Port2(*doc, 140, 100);
+        doc->Xax = TXaxisRec{1e9, 2e9, 10, false, 1};
+        doc->simulated = true;
+        SaveSchemaFile(*doc, Path("huge.cct"));
+    }
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    Start({"huge.cct"});
+    EXPECT_TRUE(window->FirstActivationDone());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Floating point overflow\nin C1");
 }
 
 TEST_F(MainWindowTest, DamagedCommandLineFileIsReportedAndTheStartUpFinishes)

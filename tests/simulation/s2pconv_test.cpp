@@ -197,6 +197,16 @@ TEST(SParamFile, RefusedFilesKeepTheOldData)
         {"no_options.s1p",
          "no_options.s1p: \"furlongs\" is not a frequency unit (Hz, kHz, MHz, GHz or THz). The S "
          "parameter data were not changed."},
+        // Values that are not finite after conversion: a frequency beyond the double
+        // range once in Hz, a segment whose step overflows, a renormalisation pole.
+        {"huge_freq.s2p",
+         "huge_freq.s2p: point 1 holds a number that is not finite. The S parameter data were not changed."},
+        {"step_overflow.d1",
+         "step_overflow.d1: point 1 holds a number that is not finite. The S parameter data were not "
+         "changed."},
+        {"renorm_pole.s1p",
+         "renorm_pole.s1p: point 1 holds a number that is not finite. The S parameter data were not "
+         "changed."},
     };
     for (const Case& c : cases) {
         ScriptedMessageBoxes boxes{MsgResult::Ok};
@@ -212,6 +222,34 @@ TEST(SParamFile, RefusedFilesKeepTheOldData)
     // A file that cannot be read leaves the set as it was too.
     EXPECT_THROW(ReadSParamFile(fixture("missing.s2p"), *set, nullptr), IoError);
     EXPECT_EQ(set->rows[1][0], 42);
+}
+
+// A dB value beyond the double range is a floating-point fault, as the
+// conversion's power is; the set stays as it was.
+TEST(SParamFile, DbValueBeyondTheRangeRaisesTheFault)
+{
+    auto set = std::make_unique<T2pdatarray>();
+    set->rows[1][0] = 42;
+    set->rows[1][1] = 1;
+    EXPECT_THROW(ReadSParamFile(fixture("db_overflow.s1p"), *set, nullptr), FloatFault);
+    EXPECT_EQ(set->rows[1][0], 42);
+    EXPECT_EQ(set->rows[1][1], 1);
+}
+
+// Words after "!" choose nothing: neither the format nor the parameter kind,
+// and they count as no values.
+TEST(SParamFile, CommentsOnTheOptionLineChooseNothing)
+{
+    ScriptedMessageBoxes boxes;
+    const Loaded ma = load(fixture("option_comment.s1p"));
+    ASSERT_TRUE(ma.ok);
+    EXPECT_EQ(ma.count(), 1);
+    EXPECT_EQ(ma.f(1), 1e9);
+    EXPECT_EQ(ma.mag(1, 1), 0.5);
+    EXPECT_DOUBLE_EQ(ma.ang(1, 1), 90 * DegToRad);
+    const Loaded s = load(fixture("comment_z.s2p"));
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.mag(1, 2), 0.9);
 }
 
 TEST(SParamFile, ReferenceResistanceIsRenormalisedTo50Ohms)

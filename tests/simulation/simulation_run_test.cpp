@@ -11,11 +11,14 @@
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +116,34 @@ TEST_F(SimulationRunTest, PortOneOnlyWritesThreeNumbersAndForcesS11)
     EXPECT_TRUE(sink.s11);
     EXPECT_FALSE(sink.s21s12);
     EXPECT_FALSE(sink.s22);
+}
+
+// At other port impedances the file's voltage ratios are no S parameters: the
+// run refuses the file, as the window's command does, and delivers the table.
+TEST_F(SimulationRunTest, ResultFileOnlyAtFiftyOhmsOnBothPorts)
+{
+    for (const auto [zo1, zo2] : {std::pair{50.0, 75.0}, std::pair{25.0, 50.0}}) {
+        circuit::Reset(TheSchema);
+        circuit::Port1(TheSchema, 100, 100, zo1);
+        circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
+        circuit::Port2(TheSchema, 140, 100, zo2);
+        TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+        TheSchema.plotformat = 7;
+        sink.calls.clear();
+        ASSERT_TRUE(Run({MsgResult::Ok}));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], "Port impedances must be 50R for saving results to S parameter file");
+        EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "ChooseResultFile"), 0);
+        EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "TableFinished"), 1);
+        EXPECT_EQ(TheSchema.plotformat, 6);
+        // The table holds the true S parameters: a series resistor is reciprocal.
+        EXPECT_EQ(sink.table.Cell(3, 1), sink.table.Cell(5, 1));
+        const double s21 = 2.0 * zo2 / (zo1 + 50.0 + zo2) * std::sqrt(zo1 / zo2);
+        const std::string cell = sink.table.Cell(3, 1);
+        double shown21 = 0;
+        std::from_chars(cell.data(), cell.data() + cell.size(), shown21);
+        EXPECT_NEAR(shown21, s21, 5e-4);
+    }
 }
 
 TEST_F(SimulationRunTest, UnequalPortImpedancesThroughTheSinkAndTheTable)
@@ -513,10 +544,11 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "matrix ill conditioned\nfreq point0\n4 solves failed in this run");
     EXPECT_EQ(shown[1], "cLUmatherror");
+    // Each point is a comment that readers skip, not a point with every S at 0.
     const std::vector<std::string> lines = CrlfLines(ReadAll(sink.resultFile));
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[2], "100.000000 ");
-    EXPECT_EQ(lines[3], "200.000000 ");
+    EXPECT_EQ(lines[2], "! 100.000000 matrix ill conditioned");
+    EXPECT_EQ(lines[3], "! 200.000000 matrix ill conditioned");
 
     TheSchema.plotformat = 1;
     TheSchema.Y1ax = TYaxisRec{-40, 10, 2, 0};
@@ -533,6 +565,37 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     ASSERT_EQ(sink.points.size(), 2u);
     EXPECT_EQ(sink.points[1].y1, 0.0);
     EXPECT_EQ(sink.points[1].y2, 0.0);
+}
+
+// A floating-point fault while stamping names the part after the standard text.
+TEST_F(SimulationRunTest, StampingFaultNamesThePart)
+{
+    struct Case
+    {
+        int kind;
+        double value;
+        double zo1;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ctCapacitor, 1e300, 50, "Floating point overflow\nin C2"},
+        {ctResistor, 50, 1e-320, "Floating point overflow\nin Port 1"},
+    };
+    for (const Case& c : cases) {
+        circuit::Reset(TheSchema);
+        circuit::Port1(TheSchema, 100, 100, c.zo1);
+        circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
+        circuit::Shunt(TheSchema, c.kind, 140, 100, circuit::Val(c.value));
+        circuit::Port2(TheSchema, 140, 100);
+        TheSchema.Xax = TXaxisRec{1e9, 2e9, 1, false, 1}; // 2 pi f C beyond the double range
+        ScriptedMessageBoxes none;
+        try {
+            run->Execute(sink, sheet);
+            ADD_FAILURE() << "no fault: " << c.text;
+        } catch (const FloatFault& e) {
+            EXPECT_EQ(std::string(e.what()), c.text);
+        }
+    }
 }
 
 // A result file written by a child at a file-size limit: the run ends with the
