@@ -3,35 +3,19 @@
 #include "core/Numbers.h"
 #include "design/HandOver.h"
 #include "design/PadDesign.h"
+#include "design/widgets/CalcForms.h"
 #include "design/widgets/CalcWidgets.h"
 #include "design/widgets/PreviewBox.h"
 #include "platform/GuardedHandler.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 Tpad* pad = nullptr;
 
 namespace {
-
-QLineEdit* edit(QWidget* parent, const char* name, const char* text)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The edit parsed and rewritten with six decimals and its unit.
 double reformat(QLineEdit* e, const char* unit)
@@ -52,15 +36,15 @@ Tpad::Tpad(QWidget* parent) : QWidget(parent, Qt::Window)
         pad = this;
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
-    Edit1 = edit(this, "Edit1", "50");
-    Edit2 = edit(this, "Edit2", "50");
-    Edit3 = edit(this, "Edit3", "10");
-    Edit4 = edit(this, "Edit4", "5%");
+    Edit1 = CalcEdit(this, "Edit1", "50");
+    Edit2 = CalcEdit(this, "Edit2", "50");
+    Edit3 = CalcEdit(this, "Edit3", "10");
+    Edit4 = CalcEdit(this, "Edit4", "5%");
     PaintBox1 = new TPreviewBox(233, 169, this);
     PaintBox1->setObjectName("PaintBox1");
-    OKbtn = button(this, "OKbtn", "Calculate");
-    Button1 = button(this, "Button1", "Simulate");
-    BitBtn1 = button(this, "BitBtn1", "Close");
+    OKbtn = CalcButton(this, "OKbtn", "Calculate");
+    Button1 = CalcButton(this, "Button1", "Simulate");
+    BitBtn1 = CalcButton(this, "BitBtn1", "Close");
 
     auto* form = new QFormLayout;
     form->addRow("Topology", ComboBox1);
@@ -68,19 +52,7 @@ Tpad::Tpad(QWidget* parent) : QWidget(parent, Qt::Window)
     form->addRow("Output Impedance", Edit2);
     form->addRow("Attenuation", Edit3);
     form->addRow("Resistor Tolerance +/-", Edit4);
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(PaintBox1);
-    left->addStretch();
-    top->addLayout(left);
-    top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(OKbtn);
-    buttons->addWidget(Button1);
-    buttons->addWidget(BitBtn1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    LayOutDesigner(this, PaintBox1, form, {OKbtn, Button1, BitBtn1});
 
     connect(OKbtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

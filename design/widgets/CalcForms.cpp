@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 QLineEdit* CalcEdit(QWidget* parent, const char* name, const char* text)
 {
@@ -43,6 +44,23 @@ QHBoxLayout* CalcButtonRow(QPushButton* calculate, QPushButton* close)
     row->addWidget(calculate);
     row->addWidget(close);
     return row;
+}
+
+void LayOutDesigner(QWidget* window, QWidget* preview, QFormLayout* entries,
+                    std::initializer_list<QPushButton*> buttons)
+{
+    auto* left = new QVBoxLayout;
+    left->addWidget(preview);
+    left->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(entries);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(top);
+    layout->addLayout(row);
 }
 
 QTabWidget* NewNotebook(QWidget* parent, const char* name)

@@ -2,6 +2,7 @@
 // Building blocks of the calculator windows: named edits, buttons and the
 // rows of a page.
 #include <QString>
+#include <initializer_list>
 
 class QFormLayout;
 class QHBoxLayout;
@@ -17,6 +18,9 @@ QPushButton* CalcButton(QWidget* parent, const char* name, const char* caption);
 void AddCalcRow(QFormLayout* form, const QString& label, QWidget* control, const QString& unit = {});
 // Calculate and Close under the window's contents.
 QHBoxLayout* CalcButtonRow(QPushButton* calculate, QPushButton* close);
+// A designer: its preview on the left, its entries on the right, its buttons below.
+void LayOutDesigner(QWidget* window, QWidget* preview, QFormLayout* entries,
+                    std::initializer_list<QPushButton*> buttons);
 // A notebook that shows all its tabs.
 QTabWidget* NewNotebook(QWidget* parent, const char* name);
 // A page of a notebook with a form on it.

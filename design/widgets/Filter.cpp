@@ -4,6 +4,7 @@
 #include "core/Useful.h"
 #include "design/FilterDesign.h"
 #include "design/HandOver.h"
+#include "design/widgets/CalcForms.h"
 #include "design/widgets/CalcWidgets.h"
 #include "design/widgets/PreviewBox.h"
 #include "platform/GuardedHandler.h"
@@ -24,13 +25,6 @@ TFilt* Filt = nullptr;
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, const char* text)
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    return e;
-}
-
 QComboBox* list(QWidget* parent, const char* name, std::initializer_list<const char*> rows)
 {
     auto* b = new QComboBox(parent);
@@ -38,14 +32,6 @@ QComboBox* list(QWidget* parent, const char* name, std::initializer_list<const c
     for (const char* r : rows)
         b->addItem(r);
     b->setCurrentIndex(0);
-    return b;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -67,13 +53,13 @@ TFilt::TFilt(QWidget* parent) : QWidget(parent, Qt::Window)
     Combobox1 = list(this, "Combobox1", {"Butterworth", "Chebyshev"});
     ComboBox2 = list(this, "ComboBox2", {"Low Pass", "High Pass", "Band Pass"});
     ComboBox3 = list(this, "ComboBox3", {"Series", "Parallel"});
-    Edit5 = edit(this, "Edit5", "100MHz");
-    Edit1 = edit(this, "Edit1", "10MHz");
-    Edit2 = edit(this, "Edit2", "3");
-    Edit3 = edit(this, "Edit3", "0.1dB");
-    Edit4 = edit(this, "Edit4", "50R");
-    Edit6 = edit(this, "Edit6", "5%");
-    Edit7 = edit(this, "Edit7", "2%");
+    Edit5 = CalcEdit(this, "Edit5", "100MHz");
+    Edit1 = CalcEdit(this, "Edit1", "10MHz");
+    Edit2 = CalcEdit(this, "Edit2", "3");
+    Edit3 = CalcEdit(this, "Edit3", "0.1dB");
+    Edit4 = CalcEdit(this, "Edit4", "50R");
+    Edit6 = CalcEdit(this, "Edit6", "5%");
+    Edit7 = CalcEdit(this, "Edit7", "2%");
     PaintBox1 = new TPreviewBox(473, 177, this);
     PaintBox1->setObjectName("PaintBox1");
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
@@ -82,9 +68,9 @@ TFilt::TFilt(QWidget* parent) : QWidget(parent, Qt::Window)
     ScrollBar1->setPageStep(10);
     ScrollBar1->setValue(0);
     ScrollBar1->setFixedWidth(473);
-    BitBtn2 = button(this, "BitBtn2", "Calculate");
-    BitBtn1 = button(this, "BitBtn1", "Simulate");
-    CancelBtn = button(this, "CancelBtn", "Close");
+    BitBtn2 = CalcButton(this, "BitBtn2", "Calculate");
+    BitBtn1 = CalcButton(this, "BitBtn1", "Simulate");
+    CancelBtn = CalcButton(this, "CancelBtn", "Close");
 
     auto* lists = new QFormLayout;
     lists->addRow("Filter Type", Combobox1);

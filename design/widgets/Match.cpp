@@ -3,6 +3,7 @@
 #include "core/widgets/RealEdit.h"
 #include "design/HandOver.h"
 #include "design/MatchDesign.h"
+#include "design/widgets/CalcForms.h"
 #include "design/widgets/PreviewBox.h"
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
@@ -10,11 +11,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 
 TMatchdlg* Matchdlg = nullptr;
@@ -31,14 +30,6 @@ TRealEdit* realEdit(QWidget* parent, const char* name, const char* units, int de
     e->model().minvalue = min;
     e->model().maxvalue = max;
     return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -60,9 +51,9 @@ TMatchdlg::TMatchdlg(QWidget* parent) : QWidget(parent, Qt::Window)
     RealEdit5 = realEdit(this, "RealEdit5", "%", 2, -1e15, 1e15);
     RealEdit6 = realEdit(this, "RealEdit6", "%", 2, -1e15, 1e15);
     RealEdit7 = realEdit(this, "RealEdit7", "%", 2, -1e15, 1e15);
-    OKBtn = button(this, "OKBtn", "Calculate");
-    CancelBtn = button(this, "CancelBtn", "Close");
-    BitBtn1 = button(this, "BitBtn1", "Simulate");
+    OKBtn = CalcButton(this, "OKBtn", "Calculate");
+    CancelBtn = CalcButton(this, "CancelBtn", "Close");
+    BitBtn1 = CalcButton(this, "BitBtn1", "Simulate");
 
     auto* form = new QFormLayout;
     form->addRow("Topology", ComboBox1);
@@ -73,19 +64,7 @@ TMatchdlg::TMatchdlg(QWidget* parent) : QWidget(parent, Qt::Window)
     form->addRow("Inductors +/-", RealEdit5);
     form->addRow("Capacitors +/-", RealEdit6);
     form->addRow("Resistors +/-", RealEdit7);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(CancelBtn);
-    auto* left = new QVBoxLayout;
-    left->addWidget(PaintBox1);
-    left->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addLayout(form);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    LayOutDesigner(this, PaintBox1, form, {OKBtn, BitBtn1, CancelBtn});
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,13 +28,6 @@ namespace {
 std::string text(const QLabel* panel)
 {
     return panel->text().toStdString();
-}
-
-void typeInto(QLineEdit* edit, const QString& t)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, t);
 }
 
 void click(QPushButton* b)
@@ -72,7 +66,7 @@ TEST_F(CalculatorsTest, CapacitorAndItsMaterialBox)
     w.ComboBox1->activated(0);
     EXPECT_EQ(w.Edit8->text(), "1.0");
     EXPECT_EQ(w.ComboBox1->currentText(), "Air Er=1");
-    typeInto(w.Edit8, "2.2");
+    TypeInto(w.Edit8, "2.2");
     EXPECT_EQ(w.ComboBox1->currentText(), "custom");
     w.ComboBox1->setCurrentIndex(13);
     w.ComboBox1->activated(13); // Rutile: recalculates

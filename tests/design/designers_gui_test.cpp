@@ -7,8 +7,10 @@
 #include "design/widgets/Match.h"
 #include "design/widgets/PreviewBox.h"
 #include "platform/MessageBox.h"
+#include "tests/support/DesignCircuits.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,13 +36,6 @@ protected:
     }
     void TearDown() override { ResetProgramState(); }
 };
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 std::string text(const QLineEdit* e)
 {
@@ -146,15 +141,6 @@ TEST_F(DesignersTest, MatchPiFromTheBandwidthText)
     EXPECT_NEAR(c.comps[4].value[1].nom, 7.797e-12, 0.002e-12);
 }
 
-std::vector<double> resistors(const TdesignCircuit& c)
-{
-    std::vector<double> r;
-    for (int i = 1; i <= c.numcomps; ++i)
-        if (c.comps[i].ctype == ctResistor)
-            r.push_back(c.comps[i].value[1].nom);
-    return r;
-}
-
 TEST_F(DesignersTest, AttenuatorDesignsAtCreationAndOnEachChange)
 {
     Tpad w;
@@ -165,7 +151,7 @@ TEST_F(DesignersTest, AttenuatorDesignsAtCreationAndOnEachChange)
     EXPECT_EQ(text(w.Edit1), "50R");
     EXPECT_EQ(text(w.Edit3), "10dB");
     EXPECT_EQ(text(w.Edit4), "5%");
-    std::vector<double> r = resistors(w.Circuit());
+    std::vector<double> r = ResistorValues(w.Circuit());
     ASSERT_EQ(r.size(), 3u);
     EXPECT_NEAR(r[0], 96.2475, 1e-4);
     EXPECT_NEAR(r[1], 71.1512, 1e-4);
@@ -174,16 +160,16 @@ TEST_F(DesignersTest, AttenuatorDesignsAtCreationAndOnEachChange)
     SaveScreenshot(&w, "Attenuator");
 
     // The bridged Tee copies the input impedance into the disabled output edit.
-    typeInto(w.Edit1, "75");
+    TypeInto(w.Edit1, "75");
     w.ComboBox1->setCurrentIndex(2);
     EXPECT_FALSE(w.Edit2->isEnabled());
     EXPECT_EQ(text(w.Edit2), "75R");
     EXPECT_EQ(w.Circuit().P2.Zo, 75);
     // Later input impedances are not copied.
-    typeInto(w.Edit1, "50");
+    TypeInto(w.Edit1, "50");
     QTest::mouseClick(w.OKbtn, Qt::LeftButton);
     EXPECT_EQ(text(w.Edit2), "75R");
-    EXPECT_NEAR(resistors(w.Circuit())[3], 108.1139, 1e-4);
+    EXPECT_NEAR(ResistorValues(w.Circuit())[3], 108.1139, 1e-4);
     w.ComboBox1->setCurrentIndex(0);
     EXPECT_TRUE(w.Edit2->isEnabled());
 }
@@ -191,7 +177,7 @@ TEST_F(DesignersTest, AttenuatorDesignsAtCreationAndOnEachChange)
 TEST_F(DesignersTest, AttenuatorRefusalsKeepTheLastPad)
 {
     Tpad w;
-    const std::vector<double> before = resistors(w.Circuit());
+    const std::vector<double> before = ResistorValues(w.Circuit());
     const struct
     {
         const char* Z2;
@@ -214,7 +200,7 @@ TEST_F(DesignersTest, AttenuatorRefusalsKeepTheLastPad)
         w.Edit3->setText(k.A);
         QTest::mouseClick(w.OKbtn, Qt::LeftButton);
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{k.message});
-        EXPECT_EQ(resistors(w.Circuit()), before);
+        EXPECT_EQ(ResistorValues(w.Circuit()), before);
     }
     // The edits keep their rewritten texts.
     EXPECT_EQ(text(w.Edit3), "3dB");
@@ -274,7 +260,7 @@ TEST_F(DesignersTest, FilterRewritesItsEditsAndClampsThePoleCount)
     }
     // The value used is the one shown.
     w.Edit2->setText("3");
-    typeInto(w.Edit1, "3.14159MHz");
+    TypeInto(w.Edit1, "3.14159MHz");
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_EQ(text(w.Edit1), "3.14MHz");
     EXPECT_NEAR(w.Circuit().comps[1].value[1].nom, 50 / (2 * 3.14159265358979 * 3.14e6), 1e-15);

@@ -5,8 +5,14 @@
 #include "core/widgets/RealEdit.h"
 #include "design/HandOver.h"
 #include "design/widgets/Atten.h"
+#include "design/widgets/Capacit.h"
+#include "design/widgets/Coupler.h"
 #include "design/widgets/Filter.h"
+#include "design/widgets/Induct.h"
 #include "design/widgets/Match.h"
+#include "design/widgets/ResonanceReactance.h"
+#include "design/widgets/Splitter.h"
+#include "design/widgets/Transln.h"
 #include "editor/DesignLink.h"
 #include "editor/EditorState.h"
 #include "platform/MessageBox.h"
@@ -145,6 +151,54 @@ TEST_F(HandOverWindowTest, MatchChosenAgainComesToTheFrontUnreset)
     EXPECT_EQ(match.ComboBox1->currentIndex(), 3);
     EXPECT_EQ(match.RealEdit1->text(), "75R");
     EXPECT_EQ(match.Circuit().numcomps, 5);
+}
+
+TEST_F(HandOverWindowTest, EveryToolsCommandShowsItsWindow)
+{
+    TMatchdlg match;
+    Tpad attenuator;
+    TFilt filter;
+    Tinduc inductor;
+    TCapac capacitor;
+    TTxline line;
+    Tcplr coupler;
+    Tsplit splitter;
+    TResonance_reactance calculator;
+    const struct
+    {
+        const char* action;
+        QWidget* window;
+        const char* caption;
+    } cases[] = {
+        {"Match1", &match, "Match"},
+        {"ToolButton16", &match, "Match"},
+        {"Attenuator1", &attenuator, "Attenuator"},
+        {"ToolButton31", &attenuator, "Attenuator"},
+        {"Filter1", &filter, "Filter"},
+        {"ToolButton33", &filter, "Filter"},
+        {"Inductor2", &inductor, "Inductor"},
+        {"Capacitor2", &capacitor, "Capacitor"},
+        {"TransmissionLine2", &line, "Transmission Line"},
+        {"Coupler1", &coupler, "Directional Coupler"},
+        {"Splitter1", &splitter, "Splitter"},
+        {"ResonanceReactance1", &calculator, "RF Calculator"},
+        {"ToolButton14", &calculator, "RF Calculator"},
+    };
+    for (const auto& k : cases) {
+        k.window->hide();
+        QAction* a = window->FindAction(k.action);
+        ASSERT_NE(a, nullptr) << k.action;
+        EXPECT_TRUE(a->isEnabled()) << k.action;
+        a->trigger();
+        EXPECT_TRUE(k.window->isVisible()) << k.action;
+        EXPECT_EQ(k.window->windowTitle(), k.caption);
+        EXPECT_EQ(k.window->parentWidget(), nullptr) << k.action;
+    }
+    EXPECT_EQ(window->FindAction("ToolButton31")->toolTip(), "Attenualtor Assistant");
+    // The calculator opens on the page it was left on.
+    calculator.PageControl1->setCurrentWidget(calculator.TabSheet8);
+    window->FindAction("ResonanceReactance1")->trigger();
+    EXPECT_EQ(calculator.PageControl1->currentWidget(), calculator.TabSheet8);
 }
 
 TEST_F(HandOverWindowTest, PadsSimulateAtTheirAttenuationMatched)

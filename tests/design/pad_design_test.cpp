@@ -3,6 +3,7 @@
 
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
+#include "tests/support/DesignCircuits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,6 @@ namespace {
 TPadSpec pad(double Z1, double Z2, double A)
 {
     return {Z1, Z2, A, 5};
-}
-
-std::vector<double> resistors(const TdesignCircuit& c)
-{
-    std::vector<double> r;
-    for (int i = 1; i <= c.numcomps; ++i)
-        if (c.comps[i].ctype == ctResistor)
-            r.push_back(c.comps[i].value[1].nom);
-    return r;
 }
 
 TEST(PadDesign, ResistorsAgainstHandValues)
@@ -45,7 +37,7 @@ TEST(PadDesign, ResistorsAgainstHandValues)
     for (const auto& k : cases) {
         SCOPED_TRACE("row " + std::to_string(k.row) + " at " + std::to_string(k.A) + " dB");
         const auto c = std::make_unique<TdesignCircuit>(DesignPad(k.row, pad(k.Z1, k.Z2, k.A)));
-        const std::vector<double> got = resistors(*c);
+        const std::vector<double> got = ResistorValues(*c);
         ASSERT_EQ(got.size(), k.values.size());
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], k.values[i], 1e-3) << "resistor " << i + 1;
@@ -96,7 +88,7 @@ TEST(PadDesign, AttenuationOutOfRange)
     }
     for (int row : {ptTee, ptPi, ptBridgedTee}) {
         const auto c = std::make_unique<TdesignCircuit>(DesignPad(row, pad(50, 50, 999.9)));
-        for (double r : resistors(*c))
+        for (double r : ResistorValues(*c))
             EXPECT_TRUE(std::isfinite(r) && r > 0) << row;
     }
 }
@@ -139,7 +131,7 @@ TEST(PadDesign, BelowTheMinimumLossIsRefusedNamingIt)
     }
     // Just above the minimum loss every resistor is positive.
     const auto c = std::make_unique<TdesignCircuit>(DesignTeePad(pad(50, 200, 11.45)));
-    for (double r : resistors(*c))
+    for (double r : ResistorValues(*c))
         EXPECT_GT(r, 0);
 }
 

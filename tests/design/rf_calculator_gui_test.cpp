@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/Typing.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,12 +20,6 @@ namespace {
 std::string text(const TRealEdit* e)
 {
     return e->text().toStdString();
-}
-
-void typeInto(TRealEdit* edit, const QString& t)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, t);
 }
 
 class RFCalculatorTest : public ::testing::Test
@@ -81,8 +76,8 @@ TEST_F(RFCalculatorTest, LockedQuantitiesGiveTheOthers)
     EXPECT_EQ(text(w->RealEdit3), "31.831pF");
 
     // Typing locks: inductance, then capacitance; the earlier two go up.
-    typeInto(w->RealEdit4, "1u");
-    typeInto(w->RealEdit3, "1p");
+    TypeInto(w->RealEdit4, "1u");
+    TypeInto(w->RealEdit3, "1p");
     EXPECT_TRUE(w->SpeedButton4->isChecked());
     EXPECT_TRUE(w->SpeedButton3->isChecked());
     EXPECT_FALSE(w->SpeedButton1->isChecked());
@@ -92,7 +87,7 @@ TEST_F(RFCalculatorTest, LockedQuantitiesGiveTheOthers)
     EXPECT_EQ(text(w->RealEdit2), "1kR");
 
     // A third lock releases the earliest of the two.
-    typeInto(w->RealEdit1, "2");
+    TypeInto(w->RealEdit1, "2");
     EXPECT_TRUE(w->SpeedButton1->isChecked());
     EXPECT_TRUE(w->SpeedButton3->isChecked());
     EXPECT_FALSE(w->SpeedButton4->isChecked());
@@ -104,7 +99,7 @@ TEST_F(RFCalculatorTest, LockedQuantitiesGiveTheOthers)
 
 TEST_F(RFCalculatorTest, VswrAndTheDriftOfARepeatedOk)
 {
-    typeInto(w->RealEdit10, "2");
+    TypeInto(w->RealEdit10, "2");
     ok();
     EXPECT_EQ(text(w->RealEdit12), "0.333");
     EXPECT_EQ(text(w->RealEdit9), "9.542dB");
@@ -114,13 +109,13 @@ TEST_F(RFCalculatorTest, VswrAndTheDriftOfARepeatedOk)
     ok();
     EXPECT_EQ(text(w->RealEdit10), "1.999 : 1");
 
-    typeInto(w->RealEdit10, "1");
+    TypeInto(w->RealEdit10, "1");
     ok();
     EXPECT_EQ(text(w->RealEdit9), "1E+38dB");
 
     // An edit on another page, then OK on this one: the other page is computed.
     w->PageControl1->setCurrentWidget(w->TabSheet3);
-    typeInto(w->RealEdit9, "20");
+    TypeInto(w->RealEdit9, "20");
     w->PageControl1->setCurrentWidget(w->TabSheet8);
     ok();
     EXPECT_EQ(text(w->RealEdit12), "0.1");
@@ -132,7 +127,7 @@ TEST_F(RFCalculatorTest, VswrLeavingShowsItsRatio)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->PageControl1->setCurrentWidget(w->TabSheet1);
     w->RealEdit10->setFocus();
-    typeInto(w->RealEdit10, "3");
+    TypeInto(w->RealEdit10, "3");
     w->RealEdit11->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(text(w->RealEdit10), "3 : 1");
@@ -140,12 +135,12 @@ TEST_F(RFCalculatorTest, VswrLeavingShowsItsRatio)
 
 TEST_F(RFCalculatorTest, SignalLevels)
 {
-    typeInto(w->RealEdit14, "0");
+    TypeInto(w->RealEdit14, "0");
     ok();
     EXPECT_EQ(text(w->RealEdit13), "#####");
     EXPECT_EQ(text(w->RealEdit15), "0Vrms");
     EXPECT_EQ(text(w->RealEdit16), "0Vpk-pk");
-    typeInto(w->RealEdit14, "1");
+    TypeInto(w->RealEdit14, "1");
     ok();
     EXPECT_EQ(text(w->RealEdit13), "30dBm");
     EXPECT_EQ(text(w->RealEdit15), "7.071Vrms");
@@ -154,7 +149,7 @@ TEST_F(RFCalculatorTest, SignalLevels)
 
 TEST_F(RFCalculatorTest, DelayAndPhase)
 {
-    typeInto(w->RealEdit30, "1");
+    TypeInto(w->RealEdit30, "1");
     ok();
     EXPECT_EQ(text(w->RealEdit31), "3.3333ns");
     EXPECT_EQ(text(w->RealEdit32), "120 Deg");
@@ -162,7 +157,7 @@ TEST_F(RFCalculatorTest, DelayAndPhase)
 
 TEST_F(RFCalculatorTest, ZeroNoiseBandwidthShowsTheFaultOnce)
 {
-    typeInto(w->RealEdit19, "0");
+    TypeInto(w->RealEdit19, "0");
     ScriptedMessageBoxes boxes{MsgResult::Ok};
     ok();
     EXPECT_EQ(boxes.Shown().size(), 1u);

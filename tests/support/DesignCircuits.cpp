@@ -1,0 +1,10 @@
+#include "tests/support/DesignCircuits.h"
+
+std::vector<double> ResistorValues(const TdesignCircuit& circuit)
+{
+    std::vector<double> r;
+    for (int i = 1; i <= circuit.numcomps; ++i)
+        if (circuit.comps[i].ctype == ctResistor)
+            r.push_back(circuit.comps[i].value[1].nom);
+    return r;
+}
