@@ -309,6 +309,11 @@ void TGraphwin::CreateControls()
     ScrollBar1->setGeometry(296, 3, 200, editHeight);
     ScrollBar1->setRange(1, 1);
     ScrollBar1->setPageStep(10);
+    // Like the form library's scroll bar it takes the focus on a click and
+    // steps with the arrow keys; Qt's scroll bars take no focus and run their
+    // horizontal arrow keys backwards.
+    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBar1->setInvertedControls(false);
 
     // The warning that the sweep leaves the range of loaded S-parameter data;
     // PlacePanelControls puts it between the start and points edits.

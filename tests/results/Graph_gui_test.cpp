@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -433,4 +435,35 @@ TEST_F(GraphWindowTest, TracesBeyondTheLimitsShowOnTheEdgeRows)
             EXPECT_EQ(img.pixel(x, 0), Blue) << x << (repainted ? " repainted" : "");
         }
     }
+}
+
+// The cursor scroll bar takes the focus on a click; the arrow keys then step the cursor.
+TEST_F(GraphWindowTest, CursorScrollBarTakesTheFocusAndStepsWithTheArrowKeys)
+{
+    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.RealEdit5->setFocus();
+    MoveCursor(5);
+    // A click on the slider handle itself, so that the position stays.
+    QStyleOptionSlider option;
+    option.initFrom(w.ScrollBar1);
+    option.orientation = Qt::Horizontal;
+    option.minimum = w.ScrollBar1->minimum();
+    option.maximum = w.ScrollBar1->maximum();
+    option.sliderPosition = option.sliderValue = w.ScrollBar1->value();
+    option.pageStep = w.ScrollBar1->pageStep();
+    option.singleStep = w.ScrollBar1->singleStep();
+    const QRect handle = w.ScrollBar1->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                               QStyle::SC_ScrollBarSlider, w.ScrollBar1);
+    QTest::mouseClick(w.ScrollBar1, Qt::LeftButton, {}, handle.center());
+    EXPECT_TRUE(w.ScrollBar1->hasFocus());
+    EXPECT_EQ(w.ScrollBar1->value(), 5);
+    QTest::keyClick(w.ScrollBar1, Qt::Key_Right);
+    EXPECT_EQ(w.ScrollBar1->value(), 6);
+    EXPECT_EQ(w.Label1->text(), "f=1.5MHz");
+    QTest::keyClick(w.ScrollBar1, Qt::Key_Left);
+    QTest::keyClick(w.ScrollBar1, Qt::Key_Left);
+    EXPECT_EQ(w.ScrollBar1->value(), 4);
+    EXPECT_EQ(w.Label1->text(), "f=1.3MHz");
 }
