@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
 std::optional<TFinderConfig> ReadFinderConfig(const std::string& path)
 {
+    // A pipe or a device would block the start or never end; only a plain file
+    // can have the size of a configuration.
+    if (!QFileInfo(QString::fromStdString(path)).isFile())
+        return std::nullopt;
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

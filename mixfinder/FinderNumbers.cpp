@@ -80,7 +80,7 @@ double ReadReal(const std::string& text)
     double v = 0.0;
     auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
     // Out of range reads as 0, like text that is no number.
-    if (ec != std::errc() || !std::isfinite(v))
+    if (ec != std::errc() || !(std::fabs(v) <= MaxFinderReal))
         return 0.0;
     return v;
 }
@@ -105,7 +105,7 @@ double ParseEngineeringValue(const std::string& s)
     if (p >= s.size())
         return number;
     const double v = number * PrefixMultiplier(s[p]);
-    return std::isfinite(v) ? v : 0.0;
+    return std::fabs(v) <= MaxFinderReal ? v : 0.0;
 }
 
 std::string FormatEngineeringValue(double x)

@@ -6,6 +6,9 @@
 
 // Orders above this read as this; it keeps every search counter far below 64-bit overflow.
 constexpr std::int16_t MaxOrder = 9999;
+// The largest magnitude of the finder's storage real; larger numbers read as 0, so
+// that no sum of the search can overflow into an infinite text.
+constexpr double MaxFinderReal = 1.7e38;
 
 double ParseEngineeringValue(const std::string& s);
 std::string FormatEngineeringValue(double x);

@@ -52,10 +52,10 @@ void TMixSearch::WriteHeader()
     out.AddLine("Vorpex Search V2.12   " + e.timeText + "     " + e.dateText);
     out.AddLine("Search for vorpex in band " + e.bandLoText + " to " + e.bandHiText);
     if (e.enabled[0])
-        out.AddLine(e.labels[0] + "=" + e.varLoText + " to " + e.varHiText);
+        out.AddLine(out.LabelText(0, e.labels[0]) + "=" + e.varLoText + " to " + e.varHiText);
     for (int i = 0; i < 3; ++i)
         if (e.enabled[i + 1])
-            out.AddLine(e.labels[i + 1] + "=" + e.fixedText[i]);
+            out.AddLine(out.LabelText(i + 1, e.labels[i + 1]) + "=" + e.fixedText[i]);
     out.AddLine(Rule);
 }
 
@@ -127,7 +127,7 @@ void TMixSearch::AddProductLine(int a, int b, int c, int d, double A, double B)
         if (coeffs[i] > 0)
             text += "+";
         if (coeffs[i] != 0)
-            text += std::to_string(coeffs[i]) + "*" + e.labels[i];
+            text += std::to_string(coeffs[i]) + "*" + out.LabelText(i, e.labels[i]);
     }
     if (a == 0)
         text += " (" + FormatEngineeringValue(A) + "Hz)";

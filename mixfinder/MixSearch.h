@@ -14,7 +14,7 @@ struct TMixSearchEntries
     double Fvlo = 0, Fvhi = 0, F1 = 0, F2 = 0, F3 = 0, Blo = 0, Bhi = 0;
     std::int16_t Nv = 0, N1 = 0, N2 = 0, N3 = 0;
     bool enabled[4] = {false, false, false, false}; // variable, fixed 1, 2, 3
-    std::string labels[4];                          // Edit2, Edit4, Edit6, Edit8
+    std::string labels[4];                          // Edit2, Edit4, Edit6, Edit8, as the search began
     std::string varLoText, varHiText;               // Edit1, Edit3
     std::string fixedText[3];                       // Edit5, Edit7, Edit9
     std::string bandLoText, bandHiText;             // Edit14, Edit15
@@ -33,6 +33,9 @@ public:
     // Shows "Done of Total" and gives the event loop a turn.
     virtual void ShowProgress(std::int64_t done, std::int64_t total) = 0;
     virtual void ShowMessage(const std::string& text) = 0;
+    // The label of a row (0 variable, 1 to 3 fixed) as it reads now: the main window
+    // stays usable while the search runs. Without a window, the text at the start.
+    virtual std::string LabelText(int row, const std::string& atStart) { return atStart; }
 };
 
 // Swaps reversed band and variable limits, values and texts together.

@@ -1,5 +1,6 @@
 #include "mixfinder/Progress.h"
 
+#include "mixfinder/FinderDialogs.h"
 #include "mixfinder/MixSearch.h"
 
 #include <QCloseEvent>
@@ -41,6 +42,13 @@ Tprogressbox::Tprogressbox(QWidget* parent)
 void Tprogressbox::CancelBtnClick()
 {
     SearchAborted = 1;
+}
+
+void Tprogressbox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        CentreOnScreen(this);
 }
 
 void Tprogressbox::closeEvent(QCloseEvent* event)

@@ -20,4 +20,6 @@ public:
 protected:
     // Closing the box from the window frame works as Stop; the search itself only hides it.
     void closeEvent(QCloseEvent* event) override;
+    // A longer counter text widens the box: it is centred again.
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -20,11 +20,14 @@
 #include <QPushButton>
 #include <QTime>
 
+#include <array>
 #include <exception>
 #include <vector>
 
 namespace {
 
+const int FormWidth = 480;
+const int FormHeight = 330;
 const int FrequencyEdits[] = {1, 3, 5, 7, 9, 14, 15};
 const int OrderEdits[] = {10, 11, 12, 13};
 
@@ -35,7 +38,10 @@ const std::vector<int> RowEdits[5] = {{}, {1, 2, 3, 10}, {4, 5, 11}, {6, 7, 12},
 class TWindowSearchOutput : public TMixSearchOutput
 {
 public:
-    TWindowSearchOutput(Toutputbox* out, Tprogressbox* progress) : out(out), progress(progress) {}
+    TWindowSearchOutput(Toutputbox* out, Tprogressbox* progress, std::array<QLineEdit*, 4> labelEdits)
+        : out(out), progress(progress), labelEdits(labelEdits)
+    {
+    }
     void ClearLines() override { out->ClearLines(); }
     bool AddLine(const std::string& line) override { return out->AddLine(QString::fromStdString(line)); }
     void DeleteFirstLine() override { out->DeleteFirstLine(); }
@@ -48,10 +54,15 @@ public:
     {
         ShowFinderMessage(progress, QString::fromStdString(text));
     }
+    std::string LabelText(int row, const std::string&) override
+    {
+        return labelEdits[row]->text().toStdString();
+    }
 
 private:
     Toutputbox* out;
     Tprogressbox* progress;
+    std::array<QLineEdit*, 4> labelEdits;
 };
 
 } // namespace
@@ -65,7 +76,7 @@ TMainForm::TMainForm(Toutputbox* outputbox, Tprogressbox* progressbox, THelpbox*
     setWindowTitle("Vorpex Search");
     BuildControls();
     // The window keeps one size whatever the user drags.
-    setFixedSize(480, 330);
+    setFixedSize(FormWidth, FormHeight);
     CentreOnScreen(this);
     OKBtn->setFocus();
 }
@@ -186,6 +197,12 @@ void TMainForm::changeEvent(QEvent* event)
         FormActivate();
 }
 
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (searching) {
@@ -248,6 +265,14 @@ void TMainForm::BitBtn1Click()
 {
     Helpbox->show();
     Helpbox->raise();
+}
+
+// The size hints ask a window manager to keep the size; without one, or against
+// a resize by code, the form puts itself back.
+void TMainForm::FormResize()
+{
+    if (size() != QSize(FormWidth, FormHeight))
+        resize(FormWidth, FormHeight);
 }
 
 void TMainForm::FormClose()
@@ -324,7 +349,7 @@ void TMainForm::Search()
     e.timeText = locale.toString(QTime::currentTime(), LongTimeFormatWithoutZone(locale)).toStdString();
     e.dateText = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 
-    TWindowSearchOutput output(outputbox, progressbox);
+    TWindowSearchOutput output(outputbox, progressbox, {Edit[2], Edit[4], Edit[6], Edit[8]});
     TMixSearch search(e, output);
     search.Run();
 

@@ -34,11 +34,13 @@ public:
     void OKBtnClick();
     void CancelBtnClick();
     void BitBtn1Click();
+    void FormResize();
     void FormClose();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

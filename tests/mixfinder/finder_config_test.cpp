@@ -1,6 +1,7 @@
 #include "mixfinder/AnsiText.h"
 #include "mixfinder/FinderConfig.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,25 +9,19 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 std::string PathIn(const QTemporaryDir& dir, const char* name)
 {
     return dir.filePath(name).toStdString();
-}
-
-QByteArray ReadAll(const std::string& path)
-{
-    QFile f(QString::fromStdString(path));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void WriteBytes(const std::string& path, const QByteArray& bytes)
-{
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -43,7 +38,7 @@ TEST(FinderConfig, WritesNineteenLengthPrefixedRecordsAndReadsThemBack)
     records[4] = "";
     ASSERT_TRUE(WriteFinderConfig(path, records));
 
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = QByteArray::fromStdString(ReadAll(path));
     ASSERT_EQ(bytes.size(), 19 * 256);
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes.mid(1, 2), "r1");
@@ -77,7 +72,7 @@ TEST(FinderConfig, MissingOrWrongSizeFileIsIgnoredWhole)
     const std::string path = PathIn(dir, "vorpex.cfg");
     EXPECT_FALSE(ReadFinderConfig(path));
     for (int size : {0, 255, 18 * 256, 19 * 256 - 1, 19 * 256 + 1, 20 * 256}) {
-        WriteBytes(path, QByteArray(size, '\x05'));
+        WriteAll(path, std::string(size, '\x05'));
         EXPECT_FALSE(ReadFinderConfig(path)) << size;
     }
 }
@@ -96,7 +91,7 @@ TEST(FinderConfig, WriteAtTheFileSizeLimitFailsAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const std::string path = PathIn(dir, "vorpex.cfg");
-    WriteBytes(path, "old bytes");
+    WriteAll(path, "old bytes");
     const ChildOutcome out = RunInChild({4096, false}, [&] {
         if (!WriteFinderConfig(path, TFinderConfig{}))
             throw std::runtime_error("refused");
@@ -116,4 +111,38 @@ TEST(FinderConfig, AnsiTextRoundTripsWindows1252)
     // The five bytes Windows-1252 leaves unassigned come back as they were read.
     const std::string unassigned = "\x81\x8D\x8F\x90\x9D";
     EXPECT_EQ(QStringToAnsi(AnsiToQString(unassigned)), unassigned);
+}
+
+// A vorpex.cfg that is a pipe or a device is ignored like a file of the wrong
+// size; opening a pipe to read it would wait for a writer that never comes.
+TEST(FinderConfig, APipeOrADeviceIsIgnoredWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const std::string pipe = PathIn(dir, "vorpex.cfg");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Should the read wait on the pipe, a writer comes after a while and ends it.
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false;
+    bool rescued = false;
+    std::thread rescue([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (!done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) {
+            rescued = true;
+            const int fd = ::open(pipe.c_str(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    EXPECT_FALSE(ReadFinderConfig(pipe));
+    {
+        std::lock_guard<std::mutex> lock(m);
+        finished = true;
+    }
+    done.notify_one();
+    rescue.join();
+    EXPECT_FALSE(rescued);
+
+    EXPECT_FALSE(ReadFinderConfig("/dev/zero"));
+    EXPECT_FALSE(ReadFinderConfig(dir.path().toStdString()));
 }

@@ -2,6 +2,7 @@
 
 #include "mixfinder/FinderApplication.h"
 #include "mixfinder/Help.h"
+#include "mixfinder/MixFinderEntry.h"
 #include "mixfinder/MixSearch.h"
 #include "mixfinder/Opbox.h"
 #include "mixfinder/Progress.h"
@@ -51,20 +52,15 @@ protected:
     }
     void Start()
     {
-        outputbox = std::make_unique<Toutputbox>();
-        progressbox = std::make_unique<Tprogressbox>();
-        helpbox = std::make_unique<THelpbox>();
-        form = std::make_unique<TMainForm>(outputbox.get(), progressbox.get(), helpbox.get());
+        windows = std::make_unique<TFinderWindows>();
+        form = &windows->MainForm;
+        outputbox = &windows->outputbox;
+        progressbox = &windows->progressbox;
+        helpbox = &windows->Helpbox;
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     }
-    void Stop()
-    {
-        form.reset();
-        helpbox.reset();
-        progressbox.reset();
-        outputbox.reset();
-    }
+    void Stop() { windows.reset(); }
     void Restart()
     {
         Stop();
@@ -83,10 +79,12 @@ protected:
     QTemporaryDir dir;
     QString oldDir;
     TestFinderHook hook;
-    std::unique_ptr<Toutputbox> outputbox;
-    std::unique_ptr<Tprogressbox> progressbox;
-    std::unique_ptr<THelpbox> helpbox;
-    std::unique_ptr<TMainForm> form;
+    // The program's windows, as the program makes them.
+    std::unique_ptr<TFinderWindows> windows;
+    TMainForm* form = nullptr;
+    Toutputbox* outputbox = nullptr;
+    Tprogressbox* progressbox = nullptr;
+    THelpbox* helpbox = nullptr;
 };
 
 } // namespace
@@ -95,7 +93,7 @@ TEST_F(FinderWindows, SearchWithTheDefaultEntriesFillsTheOutputBox)
 {
     EXPECT_EQ(form->windowTitle(), "Vorpex Search");
     EXPECT_EQ(form->focusWidget(), form->OKBtn);
-    SaveScreenshot(form.get(), "vorpex_main_window");
+    SaveScreenshot(form, "vorpex_main_window");
     Click(form->OKBtn);
 
     ASSERT_TRUE(outputbox->isVisible());
@@ -118,13 +116,13 @@ TEST_F(FinderWindows, SearchWithTheDefaultEntriesFillsTheOutputBox)
     EXPECT_EQ(lines[6], "+1*Variable+1*Fixed1 (950MHz to 975MHz)");
     EXPECT_EQ(progressbox->Label2->text(), "144 of 144");
     EXPECT_TRUE(hook.messages.isEmpty());
-    SaveScreenshot(outputbox.get(), "vorpex_output_box");
+    SaveScreenshot(outputbox, "vorpex_output_box");
 }
 
 TEST_F(FinderWindows, SearchFromTheKeyboardLeavesTheFocusOnSearch)
 {
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     form->OKBtn->setFocus();
     QTest::keyClick(form->OKBtn, Qt::Key_Space);
     ASSERT_TRUE(outputbox->isVisible());
@@ -170,11 +168,11 @@ TEST_F(FinderWindows, StopDuringALongSearchPrintsTheAbortedLine)
     }
     bool searchDisabled = false;
     QPoint centreOffset;
-    QTimer::singleShot(0, progressbox.get(), [&] {
+    QTimer::singleShot(0, progressbox, [&] {
         searchDisabled = !form->OKBtn->isEnabled();
         centreOffset =
             progressbox->frameGeometry().center() - progressbox->screen()->availableGeometry().center();
-        SaveScreenshot(progressbox.get(), "vorpex_progress_box");
+        SaveScreenshot(progressbox, "vorpex_progress_box");
         Click(progressbox->CancelBtn);
     });
     Click(form->OKBtn);
@@ -202,7 +200,7 @@ TEST_F(FinderWindows, ClosingTheProgressBoxStopsTheSearch)
 {
     for (int n = 10; n <= 11; ++n)
         Type(n, "9999");
-    QTimer::singleShot(0, progressbox.get(), [&] { progressbox->close(); });
+    QTimer::singleShot(0, progressbox, [&] { progressbox->close(); });
     Click(form->OKBtn);
     EXPECT_FALSE(progressbox->isVisible());
     EXPECT_EQ(Output().last(), "-------search aborted-------");
@@ -218,7 +216,7 @@ TEST_F(FinderWindows, ClosingTheMainWindowStopsTheSearch)
 {
     for (int n = 10; n <= 11; ++n)
         Type(n, "9999");
-    QTimer::singleShot(0, form.get(), [&] { form->close(); });
+    QTimer::singleShot(0, form, [&] { form->close(); });
     Click(form->OKBtn);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(outputbox->isVisible());
@@ -364,7 +362,7 @@ TEST_F(FinderWindows, MainWindowKeepsItsSizeAndRowsFollowTheirBoxes)
     EXPECT_TRUE(helpbox->isVisible());
     EXPECT_FALSE(helpbox->isModal());
     EXPECT_EQ(helpbox->windowTitle(), "Vorpex Search Help");
-    SaveScreenshot(helpbox.get(), "vorpex_help_box");
+    SaveScreenshot(helpbox, "vorpex_help_box");
     Click(helpbox->OKBtn);
     EXPECT_FALSE(helpbox->isVisible());
 }
@@ -431,7 +429,7 @@ TEST_F(FinderWindows, FullOutputBoxStopsTheSearchWithTheMessage)
 TEST_F(FinderWindows, LeavingAnEditNormalisesIt)
 {
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     Edit(1)->setFocus();
     Edit(1)->selectAll();
     QTest::keyClicks(Edit(1), "3.2k");
@@ -473,4 +471,61 @@ TEST_F(FinderWindows, AFaultInAMouseHandlerShowsTheBoxAndTheWindowKeepsWorking)
     Click(form->OKBtn);
     EXPECT_TRUE(outputbox->isVisible());
     EXPECT_FALSE(Output().isEmpty());
+}
+
+// A label typed while the search runs names the products found after it; the
+// header keeps the label as it was when it was written.
+TEST_F(FinderWindows, ResultLinesUseEachLabelAsItReadsNow)
+{
+    QTimer::singleShot(0, form, [&] { Edit(4)->setText("LO"); });
+    Click(form->OKBtn);
+    const QStringList lines = Output();
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[4], "Fixed1=60MHz");
+    EXPECT_EQ(lines[6], "+1*Variable+1*LO (950MHz to 975MHz)");
+}
+
+// However the main window is resized (by code, or with no window manager to
+// hold its size hints), it goes back to 480 x 330.
+TEST_F(FinderWindows, AnyResizeLeavesTheMainWindowAt480By330)
+{
+    for (const QSize size : {QSize(600, 400), QSize(300, 200), QSize(480, 500)}) {
+        form->windowHandle()->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(form->size(), QSize(480, 330)) << size.width() << "x" << size.height();
+    }
+}
+
+// The counter text widens the progress box; the box stays in the middle of the screen.
+TEST_F(FinderWindows, TheProgressBoxIsCentredAgainWhenItsTextWidensIt)
+{
+    CentreOnScreen(progressbox);
+    progressbox->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(progressbox));
+    const int narrow = progressbox->width();
+    progressbox->Label2->setText("123456789012345678 of 160000000000000000");
+    QApplication::processEvents();
+    ASSERT_GT(progressbox->width(), narrow);
+    const QPoint offset =
+        progressbox->frameGeometry().center() - progressbox->screen()->availableGeometry().center();
+    // Within the rounding of odd sizes.
+    EXPECT_LE(std::abs(offset.x()), 2) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 2) << offset.y();
+    progressbox->hide();
+}
+
+// The main form is made first and the help box last, so they go in the reverse order.
+TEST_F(FinderWindows, TheWindowsAreMadeMainFormFirstThenOutputProgressAndHelp)
+{
+    Stop();
+    QStringList gone;
+    {
+        TFinderWindows w;
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&w.MainForm, &w.outputbox, &w.progressbox, &w.Helpbox})
+            QObject::connect(window, &QObject::destroyed,
+                             [&gone, name = window->objectName()] { gone << name; });
+    }
+    EXPECT_EQ(gone, (QStringList{"Helpbox", "progressbox", "outputbox", "MainForm"}));
+    Start();
 }

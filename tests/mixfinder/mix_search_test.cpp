@@ -1,7 +1,10 @@
 #include "mixfinder/MixSearch.h"
 
+#include "mixfinder/FinderNumbers.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -365,4 +368,34 @@ TEST(MixSearchLimits, ReversedLimitsSwapValuesAndTexts)
     // Equal limits stay as they are.
     EXPECT_EQ(e.varLoText, "a");
     EXPECT_EQ(e.varHiText, "b");
+}
+
+// Every number the edits can hold stays within the finder's real (about 1.7e38) or
+// reads as 0, so that neither an edit nor a result line ever shows "inf" or "nan".
+TEST_F(MixSearchTest, NoEditValueGivesAnInfiniteOrUndefinedText)
+{
+    const char* texts[] = {"1e308", "-1e308", "1.7e308", "-1.7e308MHz", "1.7e38", "-1.7e38",   "1.8e38",
+                           "2e38k", "1e300T", "1.7e35k", "9e37T",       "1e-320", "99999e33M", "-1.7e38T"};
+    auto bad = [](const std::string& t) {
+        return t.find("inf") != std::string::npos || t.find("nan") != std::string::npos;
+    };
+    for (const char* text : texts) {
+        const double v = ParseEngineeringValue(text);
+        EXPECT_LE(std::fabs(v), MaxFinderReal) << text;
+        std::string normal = text;
+        NormalizeFrequencyText(normal, "Hz");
+        EXPECT_FALSE(bad(normal)) << text << " -> " << normal;
+
+        // Every frequency and both band limits at that value, at the highest orders a
+        // line can be checked for: all the sums of the search stay finite.
+        TMixSearchEntries e = VariableAndOneFixed(-std::fabs(v), std::fabs(v));
+        e.Fvlo = e.F1 = -v;
+        e.Fvhi = v;
+        e.Nv = e.N1 = 3;
+        FakeOutput out;
+        TMixSearch search(e, out);
+        search.Run();
+        for (const std::string& line : out.lines)
+            EXPECT_FALSE(bad(line)) << text << ": " << line;
+    }
 }
