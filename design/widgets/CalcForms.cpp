@@ -1,5 +1,7 @@
 #include "design/widgets/CalcForms.h"
 
+#include "design/widgets/CalcPictures.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,11 +73,16 @@ QTabWidget* NewNotebook(QWidget* parent, const char* name)
     return notebook;
 }
 
-QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption)
+QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption,
+                         const QPixmap& picture)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
-    auto* form = new QFormLayout(page);
+    auto* row = new QHBoxLayout(page);
+    auto* form = new QFormLayout;
+    row->addLayout(form);
+    if (!picture.isNull())
+        row->addWidget(PictureButton(page, picture), 0, Qt::AlignTop);
     notebook->addTab(page, caption);
     return form;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the calculator windows: named edits, buttons and the
 // rows of a page.
+#include <QPixmap>
 #include <QString>
 #include <initializer_list>
 
@@ -23,7 +24,8 @@ void LayOutDesigner(QWidget* window, QWidget* preview, QFormLayout* entries,
                     std::initializer_list<QPushButton*> buttons);
 // A notebook that shows all its tabs.
 QTabWidget* NewNotebook(QWidget* parent, const char* name);
-// A page of a notebook with a form on it.
-QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption);
+// A page of a notebook with a form on it and the page's picture beside it.
+QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& caption,
+                         const QPixmap& picture);
 // A note on a page.
 QLabel* CalcNote(QWidget* parent, const QString& text);

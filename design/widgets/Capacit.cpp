@@ -3,11 +3,13 @@
 #include "core/Useful.h"
 #include "design/ComponentCalcs.h"
 #include "design/widgets/CalcForms.h"
+#include "design/widgets/CalcPictures.h"
 #include "design/widgets/CalcWidgets.h"
 #include "platform/GuardedHandler.h"
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,8 +38,11 @@ TCapac::TCapac(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(form, "Dielectric  Er    (D)", Edit8);
     AddCalcRow(form, "Dielectric", ComboBox1);
     AddCalcRow(form, "Capacitance =", Panel3);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(PictureButton(this, PlateCapacitorPicture()), 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(top);
     layout->addLayout(CalcButtonRow(OKBtn, CancelBtn));
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });

@@ -2,6 +2,7 @@
 
 #include "design/CouplerCalcs.h"
 #include "design/widgets/CalcForms.h"
+#include "design/widgets/CalcPictures.h"
 #include "design/widgets/CalcWidgets.h"
 #include "platform/GuardedHandler.h"
 
@@ -37,7 +38,7 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
         cplr = this;
     tabbednoteboox1 = NewNotebook(this, "tabbednoteboox1");
 
-    QFormLayout* ms = AddCalcPage(tabbednoteboox1, "Microstrip", "Microstrip");
+    QFormLayout* ms = AddCalcPage(tabbednoteboox1, "Microstrip", "Microstrip", CoupledMicrostripPicture());
     Edit9 = CalcEdit(this, "Edit9", "2.763");
     Edit10 = CalcEdit(this, "Edit10", "1.213");
     Edit13 = CalcEdit(this, "Edit13", "0.01");
@@ -53,7 +54,7 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(ms, "Coupling", Panel9);
     AddCalcRow(ms, "Zo of line", Panel10);
 
-    QFormLayout* sl = AddCalcPage(tabbednoteboox1, "Stripline", "Stripline");
+    QFormLayout* sl = AddCalcPage(tabbednoteboox1, "Stripline", "Stripline", CoupledStriplinePicture());
     Edit20 = CalcEdit(this, "Edit20", "2.763");
     Edit19 = CalcEdit(this, "Edit19", "1.231");
     Edit17 = CalcEdit(this, "Edit17", "0.01");
@@ -69,7 +70,7 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(sl, "Coupling", Panel11);
     AddCalcRow(sl, "Zo", Panel12);
 
-    QFormLayout* lumped = AddCalcPage(tabbednoteboox1, "Lumped", "Lumped");
+    QFormLayout* lumped = AddCalcPage(tabbednoteboox1, "Lumped", "Lumped", LumpedCouplerPicture());
     Edit8 = CalcEdit(this, "Edit8", "50");
     Edit11 = CalcEdit(this, "Edit11", "0.5");
     Edit12 = CalcEdit(this, "Edit12", "1000");
@@ -83,7 +84,8 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(lumped, "Inductor (L1)", Panel7);
     AddCalcRow(lumped, "Capacitor (C2)", Panel8);
 
-    QFormLayout* quarter = AddCalcPage(tabbednoteboox1, "QuarterWave", "lambda/4");
+    QFormLayout* quarter =
+        AddCalcPage(tabbednoteboox1, "QuarterWave", "lambda/4", QuarterWaveCouplerPicture());
     Edit5 = CalcEdit(this, "Edit5", "50");
     Edit6 = CalcEdit(this, "Edit6", "0.5");
     Edit7 = CalcEdit(this, "Edit7", "1000");
@@ -94,7 +96,8 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(quarter, "Approx Coupling", Panel5);
     quarter->addRow(CalcNote(this, "Note: coupling < -15dB"));
 
-    QFormLayout* transformer = AddCalcPage(tabbednoteboox1, "Transformer", "Transformer");
+    QFormLayout* transformer =
+        AddCalcPage(tabbednoteboox1, "Transformer", "Transformer", TransformerCouplerPicture());
     Edit1 = CalcEdit(this, "Edit1", "1");
     Edit2 = CalcEdit(this, "Edit2", "10");
     Panel1 = NewPanel(this, "Panel1");

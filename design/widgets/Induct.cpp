@@ -2,6 +2,7 @@
 
 #include "design/ComponentCalcs.h"
 #include "design/widgets/CalcForms.h"
+#include "design/widgets/CalcPictures.h"
 #include "platform/GuardedHandler.h"
 
 #include <QFormLayout>
@@ -28,7 +29,7 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
         induc = this;
     Componen = NewNotebook(this, "Componen");
 
-    QFormLayout* air = AddCalcPage(Componen, "AirCored", "Air Cored Inductor");
+    QFormLayout* air = AddCalcPage(Componen, "AirCored", "Air Cored Inductor", AirCoilPicture());
     Edit1 = CalcEdit(this, "Edit1", "10");
     Edit2 = CalcEdit(this, "Edit2", "3");
     Edit3 = CalcEdit(this, "Edit3", "5");
@@ -38,7 +39,7 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(air, "Number of turns", Edit3);
     AddCalcRow(air, "L=", Panel1);
 
-    QFormLayout* spiral = AddCalcPage(Componen, "Spiral", "Printed Spiral Inductor");
+    QFormLayout* spiral = AddCalcPage(Componen, "Spiral", "Printed Spiral Inductor", SpiralPicture());
     Edit4 = CalcEdit(this, "Edit4", "9");
     Edit5 = CalcEdit(this, "Edit5", "3");
     Panel2 = NewPanel(this, "Panel2");
@@ -49,7 +50,7 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
     spiral->addRow(CalcNote(this, "1/ Track width = track spacing (B)"));
     spiral->addRow(CalcNote(this, "2/ Inductance is approximate"));
 
-    QFormLayout* stub = AddCalcPage(Componen, "Stub", "Printed Short cct stub");
+    QFormLayout* stub = AddCalcPage(Componen, "Stub", "Printed Short cct stub", StubPicture());
     Edit6 = CalcEdit(this, "Edit6", "100");
     Edit7 = CalcEdit(this, "Edit7", "10");
     Edit8 = CalcEdit(this, "Edit8", "1.6");

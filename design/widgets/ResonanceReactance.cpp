@@ -90,7 +90,7 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
         return e;
     };
     const auto page = [this](QWidget*& sheet, const char* name, const char* caption) {
-        QFormLayout* form = AddCalcPage(PageControl1, name, caption);
+        QFormLayout* form = AddCalcPage(PageControl1, name, caption, QPixmap());
         sheet = PageControl1->widget(PageControl1->count() - 1);
         return form;
     };

@@ -2,6 +2,7 @@
 
 #include "design/CouplerCalcs.h"
 #include "design/widgets/CalcForms.h"
+#include "design/widgets/CalcPictures.h"
 #include "platform/GuardedHandler.h"
 
 #include <QFormLayout>
@@ -28,14 +29,14 @@ Tsplit::Tsplit(QWidget* parent) : QWidget(parent, Qt::Window)
         split = this;
     spltr = NewNotebook(this, "spltr");
 
-    QFormLayout* resistive = AddCalcPage(spltr, "Resistive", "Resistive");
+    QFormLayout* resistive = AddCalcPage(spltr, "Resistive", "Resistive", ResistiveSplitterPicture());
     Edit5 = CalcEdit(this, "Edit5", "50");
     Panel7 = NewPanel(this, "Panel7");
     AddCalcRow(resistive, "System Zo", Edit5, "R");
     AddCalcRow(resistive, "R=", Panel7);
     resistive->addRow(CalcNote(this, "Insertion loss 6dB"));
 
-    QFormLayout* wilkinson = AddCalcPage(spltr, "Wilkinson", "Wilkinson");
+    QFormLayout* wilkinson = AddCalcPage(spltr, "Wilkinson", "Wilkinson", WilkinsonPicture());
     Edit3 = CalcEdit(this, "Edit3", "50");
     Edit4 = CalcEdit(this, "Edit4", "900");
     Panel6 = NewPanel(this, "Panel6");

@@ -3,6 +3,7 @@
 #include "core/Useful.h"
 #include "design/ComponentCalcs.h"
 #include "design/widgets/CalcForms.h"
+#include "design/widgets/CalcPictures.h"
 #include "platform/GuardedHandler.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
         Txline = this;
     Transln = NewNotebook(this, "Transln");
 
-    QFormLayout* ms = AddCalcPage(Transln, "Microstrip", "Microstrip");
+    QFormLayout* ms = AddCalcPage(Transln, "Microstrip", "Microstrip", MicrostripPicture());
     Edit1 = CalcEdit(this, "Edit1", "2.9");
     Edit2 = CalcEdit(this, "Edit2", "0.1");
     Edit3 = CalcEdit(this, "Edit3", "1.6");
@@ -56,7 +57,7 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(ms, "Phase Velocity =", Panel5);
     ms->addRow(CalcNote(this, "Zo Accuracy <5% "));
 
-    QFormLayout* sl = AddCalcPage(Transln, "Stripline", "Stripline");
+    QFormLayout* sl = AddCalcPage(Transln, "Stripline", "Stripline", StriplinePicture());
     Edit5 = CalcEdit(this, "Edit5", "0.5");
     Edit6 = CalcEdit(this, "Edit6", "0.1");
     Edit7 = CalcEdit(this, "Edit7", "1.6");
@@ -73,7 +74,7 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(sl, "Phase Velocity=", Panel8);
     sl->addRow(CalcNote(this, "Zo Accuracy <5% "));
 
-    QFormLayout* cx = AddCalcPage(Transln, "Coax", "Co-axial cable");
+    QFormLayout* cx = AddCalcPage(Transln, "Coax", "Co-axial cable", CoaxPicture());
     Edit9 = CalcEdit(this, "Edit9", "2.3");
     Edit10 = CalcEdit(this, "Edit10", "1");
     Edit12 = CalcEdit(this, "Edit12", "1");
@@ -91,7 +92,7 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
     AddCalcRow(cx, "at", Edit11, "MHz = ");
     AddCalcRow(cx, "Phase Velocity", Panel6);
 
-    QFormLayout* ft = AddCalcPage(Transln, "FlatTwin", "Flat-twin");
+    QFormLayout* ft = AddCalcPage(Transln, "FlatTwin", "Flat-twin", FlatTwinPicture());
     Edit13 = CalcEdit(this, "Edit13", "1");
     Edit14 = CalcEdit(this, "Edit14", "0.6");
     Edit15 = CalcEdit(this, "Edit15", "1");
