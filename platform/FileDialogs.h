@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class FileDialogKind
@@ -22,6 +23,12 @@ struct FileDialogRequest
     std::string fileName;   // proposed file name
     std::string defaultExt; // added to a typed name without one, such as "cct"
 };
+
+// A filter written as "Description (*.a)|*.a;*.b|All Files (*.*)|*.*" in Qt's form. The
+// patterns come from each pattern part, not from the description, whose own bracket
+// group is replaced; each extension is listed in lower and upper case, because Linux
+// names are case-sensitive, and "*.*" becomes "*".
+std::string QtFileFilter(std::string_view windowsFilter);
 
 // Returns the chosen path (UTF-8), or nothing when the user cancelled.
 std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request);

@@ -2,9 +2,11 @@
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/QtDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -183,6 +185,51 @@ TEST_F(QtDialogsTest, AllFilesFilterListsFilesWithoutADot)
     FileDialogRequest req{"Open", "Circuit files (*.cct);;All files (*.*)", "", "", "cct"};
     EXPECT_EQ(ChooseOpenFile(req), std::nullopt);
     EXPECT_EQ(filters, QStringList({"Circuit files (*.cct)", "All files (*)"}));
+}
+
+TEST(QtFileFilter, TakesThePatternPartsInBothCases)
+{
+    const struct
+    {
+        const char* windows;
+        const char* qt;
+    } cases[] = {
+        {"2 port S Parameter Files (*.S2P)|*.S2P|All Files (*.*)|*.*",
+         "2 port S Parameter Files (*.S2P *.s2p);;All Files (*)"},
+        // Commas in the description would read as one pattern; the pattern part has semicolons.
+        {"All S files (*.s1p,*.s2p,*.d1,*.d2)|*.s1p;*.s2p;*.d1;*.d2",
+         "All S files (*.s1p *.S1P *.s2p *.S2P *.d1 *.D1 *.d2 *.D2)"},
+        {"All S files(*.s1p;*.d1)|*.s1p;*.d1", "All S files (*.s1p *.S1P *.d1 *.D1)"},
+        {"HP Network Analyzer, CITIFILE format (*.d2)|*.d2",
+         "HP Network Analyzer, CITIFILE format (*.d2 *.D2)"},
+        {"Plain|*.cct", "Plain (*.cct *.CCT)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtFileFilter(c.windows), c.qt) << c.windows;
+}
+
+// Linux names are case-sensitive: "*.S2P" alone would hide "amp.s2p".
+TEST_F(QtDialogsTest, AConvertedFilterListsItsExtensionInEitherCase)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"amp.s2p", "LNA.S2P", "notes.txt"}) {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    WhenShown<QFileDialog>([&](QFileDialog* d) {
+        auto* view = d->findChild<QAbstractItemView*>("listView");
+        ASSERT_NE(view, nullptr);
+        QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 5000);
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+            listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
+        d->reject();
+    });
+    FileDialogRequest req{"Open", QtFileFilter("2 port S Parameter Files (*.S2P)|*.S2P|All Files (*.*)|*.*"),
+                          dir.path().toStdString(), "", "S2P"};
+    EXPECT_EQ(ChooseOpenFile(req), std::nullopt);
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"LNA.S2P", "amp.s2p"}));
 }
 
 TEST_F(QtDialogsTest, ColorDialogConvertsTheColourOrder)
