@@ -83,6 +83,10 @@ public:
     void SavewindowasBitmap1Click();
     void Exit2Click();
 
+    // Shows the dialog of component index (1-based) modally; true on OK, which also
+    // marks the document modified. A ground, or a kind without a dialog, opens nothing.
+    bool EditComponentDialog(int index);
+
     // Simulation and help.
     // False when the run ended before its sweep.
     bool RunSimulation();

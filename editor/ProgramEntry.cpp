@@ -13,6 +13,7 @@
 #include "editor/Cctedit.h"
 #include "editor/CloseOnSignal.h"
 #include "editor/DesignLink.h"
+#include "editor/EditDialogs.h"
 #include "editor/GraphPreferences.h"
 #include "editor/ResultsLink.h"
 #include "editor/SchematicPrefs.h"
@@ -53,19 +54,19 @@ int ProgramEntry(int argc, char** argv)
 
     // 5: TNet (not built yet)
 
-    // 6: TReseditdlg (not built yet)
+    CreateForm(Reseditdlg, &DrawingEdit);
 
     TFreqsetup Freqsetup(Graphwin);
 
-    // 8: TCapeditDlg (not built yet)
+    CreateForm(CapeditDlg, &DrawingEdit);
 
-    // 9: TindeditDlg (not built yet)
+    CreateForm(indeditDlg, &DrawingEdit);
 
-    // 10: Topampeditdlg (not built yet)
+    CreateForm(opampeditdlg, &DrawingEdit);
 
-    // 11: TTxlneditdlg (not built yet)
+    CreateForm(Txlneditdlg, &DrawingEdit);
 
-    // 12: Tedittextdlg (not built yet)
+    CreateForm(edittextdlg, &DrawingEdit);
 
     TAboutBox aboutBox;
 
@@ -89,37 +90,37 @@ int ProgramEntry(int argc, char** argv)
 
     Tsplit splitterCalculator;
 
-    // 24: Tporteditdlg (not built yet)
+    CreateForm(porteditdlg, &DrawingEdit);
 
     TGraphpreferences graphPreferences(Graphwin);
 
     // 26: TPrntPrev (not built yet)
 
-    // 27: TEdit1p (not built yet)
+    CreateForm(Edit1p, &DrawingEdit);
 
-    // 28: Tedit2p (not built yet)
+    CreateForm(edit2p, &DrawingEdit);
 
     TResonance_reactance rfCalculator;
 
     CreateSparamfileerror();
 
-    // 31: Tedittransformerdlg (not built yet)
+    CreateForm(edittransformerdlg, &DrawingEdit);
 
-    // 32: Teditmutualdlg (not built yet)
+    CreateForm(editmutualdlg, &DrawingEdit);
 
-    // 33: Teditbipolardlg (not built yet)
+    CreateForm(editbipolardlg, &DrawingEdit);
 
     TTolsetupdialog Tolsetupdialog(Graphwin);
 
     // 35: TInstamatch (not built yet)
 
-    // 36: TVCVSeditdlg (not built yet)
+    CreateForm(VCVSeditdlg, &DrawingEdit);
 
-    // 37: TVCCSeditdlg (not built yet)
+    CreateForm(VCCSeditdlg, &DrawingEdit);
 
-    // 38: TCCCSeditdlg (not built yet)
+    CreateForm(CCCSeditdlg, &DrawingEdit);
 
-    // 39: TCCVSeditdlg (not built yet)
+    CreateForm(CCVSeditdlg, &DrawingEdit);
 
     ConnectResultsWindow(DrawingEdit, Graphwin);
     ConnectDesignWindows(DrawingEdit);

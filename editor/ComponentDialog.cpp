@@ -1,0 +1,171 @@
+#include "editor/ComponentDialog.h"
+
+#include "editor/Cctedit.h"
+#include "editor/EditorState.h"
+#include "platform/Faults.h"
+#include "platform/GuardedHandler.h"
+#include "platform/widgets/ToleranceEdit.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+
+TComponentDialog::TComponentDialog(QWidget* mainWindow) : QDialog(mainWindow)
+{
+    // Window-modal: a calculator opened from the dialog is a window of its own and
+    // stays usable, which an application-modal dialog would prevent.
+    setWindowModality(Qt::WindowModal);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    // The forms were laid out for an 8-point dialog font.
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+}
+
+int TComponentDialog::ShowModal()
+{
+    // The modality blocks the main window and its own windows; the results window is
+    // not one of them, so it is disabled for the time being.
+    QPointer<QWidget> results;
+    if (auto* main = qobject_cast<TDrawingEdit*>(parentWidget()))
+        results = main->ResultsWindow();
+    const bool disable = results && results->isEnabled();
+    if (disable)
+        results->setEnabled(false);
+    const int result = exec();
+    if (disable && results)
+        results->setEnabled(true);
+    return result;
+}
+
+void TComponentDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    GuardedHandler([this] { FormShow(); });
+    // The window frame is known only once the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            KeepOnScreen(pos());
+    });
+}
+
+void TComponentDialog::PlaceAtAnchor(int raise)
+{
+    QPoint origin;
+    int h = 0;
+    int v = 0;
+    if (QWidget* main = parentWidget()) {
+        origin = main->pos();
+        if (auto* m = qobject_cast<TDrawingEdit*>(main)) {
+            h = m->ScrollBar1->value();
+            v = m->ScrollBar2->value();
+        }
+    }
+    KeepOnScreen(QPoint(origin.x() + AnchorPt.x - h, origin.y() + AnchorPt.y - v - raise));
+}
+
+void TComponentDialog::KeepOnScreen(QPoint topLeft)
+{
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s) {
+        move(topLeft);
+        return;
+    }
+    const QRect area = s->availableGeometry();
+    const QSize size = frameGeometry().size();
+    // Right and bottom first, so that a dialog larger than the screen keeps its
+    // title bar and left edge in reach.
+    int left = std::min(topLeft.x(), area.x() + area.width() - size.width());
+    int top = std::min(topLeft.y(), area.y() + area.height() - size.height());
+    left = std::max(left, area.x());
+    top = std::max(top, area.y());
+    move(left, top);
+}
+
+void TComponentDialog::CentreOnScreen()
+{
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QSize size = frameGeometry().size();
+    KeepOnScreen(
+        QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2));
+}
+
+void TComponentDialog::FixSize(int height)
+{
+    if (layout())
+        layout()->activate();
+    const QSize hint = sizeHint();
+    const int width = minimumWidth() > 0 && minimumWidth() == maximumWidth() ? minimumWidth() : hint.width();
+    setFixedSize(width, height > 0 ? height : hint.height());
+}
+
+TcomponentRec& TComponentDialog::Component()
+{
+    return TheSchema.drawdat.comps[EditCompIndex];
+}
+
+QPushButton* TComponentDialog::OkButton(const char* name)
+{
+    auto* b = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK");
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* TComponentDialog::CancelButton(const char* name)
+{
+    auto* b = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel");
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void ShowToleranceRadios(const TtolValue& v, QRadioButton* off, QRadioButton* percent, QRadioButton* unit)
+{
+    (!v.TolEn ? off : v.TolPercent ? percent : unit)->setChecked(true);
+}
+
+void SwitchToleranceOff(TToleranceEdit* edit)
+{
+    edit->SetToleranceEnabled(false);
+}
+
+void SwitchToleranceToPercent(TToleranceEdit* edit, QRadioButton* off, QRadioButton* percent,
+                              QRadioButton* unit)
+{
+    if (!edit->SetTolerancePercent(true)) {
+        TtolValue shown;
+        shown.TolEn = edit->tolModel().toleranceenabled;
+        shown.TolPercent = edit->tolModel().tolerancepercent;
+        ShowToleranceRadios(shown, off, percent, unit);
+        // A percentage of a zero value: the division fault ends the command.
+        throw FloatFault(FloatFaultKind::DivideByZero);
+    }
+    edit->SetToleranceEnabled(true);
+}
+
+void SwitchToleranceToUnits(TToleranceEdit* edit)
+{
+    edit->SetTolerancePercent(false);
+    edit->SetToleranceEnabled(true);
+}
+
+void UncheckAll(std::initializer_list<QRadioButton*> radios)
+{
+    for (QRadioButton* r : radios) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}

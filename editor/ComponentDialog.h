@@ -1,0 +1,63 @@
+#pragma once
+// What the editor's edit dialogs share: one form each, created once and
+// reused, shown window-modal over the main window, placed next to the point
+// last pressed on the sheet and never partly off the screen.
+#include "core/Simdeclr.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QPushButton;
+class QRadioButton;
+class TToleranceEdit;
+
+class TComponentDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // mainWindow: the TDrawingEdit whose position and scroll bars place the dialog.
+    explicit TComponentDialog(QWidget* mainWindow);
+
+    // Shows the dialog modally and returns its result (QDialog::Accepted on OK). The
+    // main and results windows take no input meanwhile; windows opened from the
+    // dialog, such as the calculators, do.
+    int ShowModal();
+
+protected:
+    // The form's OnShow; runs guarded each time the dialog is shown.
+    virtual void FormShow() {}
+    void showEvent(QShowEvent* event) override;
+
+    // Left := main window's left + AnchorPt.x - horizontal scroll position, Top likewise
+    // less raise; then wholly onto the screen.
+    void PlaceAtAnchor(int raise);
+    void KeepOnScreen(QPoint topLeft);
+    void CentreOnScreen();
+    // Fixed border: the layout's width, and the given height (0: the layout's).
+    void FixSize(int height = 0);
+    // The component EditCompIndex names.
+    static TcomponentRec& Component();
+
+    // OK and Cancel buttons in the dialogs' style; Enter does not press them, so Enter
+    // in a number edit only rewrites its text.
+    QPushButton* OkButton(const char* name);
+    QPushButton* CancelButton(const char* name);
+};
+
+// Creates the form the first time (Delphi's CreateForm); the form lives with its main window.
+template <class D> D* CreateForm(QPointer<D>& form, QWidget* mainWindow)
+{
+    if (!form)
+        form = new D(mainWindow);
+    return form;
+}
+
+// The tolerance radios Off / % / unit of a toleranced value shown in edit.
+void ShowToleranceRadios(const TtolValue& v, QRadioButton* off, QRadioButton* percent, QRadioButton* unit);
+void SwitchToleranceOff(TToleranceEdit* edit);
+// Refused for a zero value (no percentage of it); the radios then show the edit's state again.
+void SwitchToleranceToPercent(TToleranceEdit* edit, QRadioButton* off, QRadioButton* percent,
+                              QRadioButton* unit);
+void SwitchToleranceToUnits(TToleranceEdit* edit);
+// Unchecks every radio of the group, which Qt's exclusive radios do not allow by clicks.
+void UncheckAll(std::initializer_list<QRadioButton*> radios);

@@ -1,0 +1,36 @@
+#pragma once
+// The dialog of a text item: the text and its font size. Its callers (the text
+// tool, Edit component) fill it and read it.
+#include "editor/ComponentDialog.h"
+
+class QComboBox;
+class QLineEdit;
+
+class Tedittextdlg : public TComponentDialog
+{
+    Q_OBJECT
+public:
+    explicit Tedittextdlg(QWidget* mainWindow);
+
+    QLineEdit* Edit1;
+    QComboBox* ComboBox1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+    // For a new item: no text, size "8".
+    void FillNew();
+    // The item's text and size, as they are stored.
+    void Fill(const TtextRec& item);
+    // The size (2 characters at most) and the text (64 at most) into the item.
+    void Read(TtextRec& item) const;
+    // Fill, show, and on OK read and mark the document modified. True on OK.
+    bool EditText(TtextRec& item);
+
+    void OKBtnClick();
+    void CancelBtnClick();
+
+protected:
+    void FormShow() override;
+};
+
+extern QPointer<Tedittextdlg> edittextdlg;

@@ -1,0 +1,124 @@
+#include "DialogTest.h"
+#include "editor/Capedit.h"
+#include "editor/Indedit.h"
+#include "platform/widgets/ToleranceEdit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QRadioButton>
+
+namespace {
+
+struct ModelCase
+{
+    int ctype;
+    const char* caption;
+    int heightWithModel;
+    int heightWithout;
+    TcomponentRec Tschema::*templ;
+};
+
+const ModelCase ModelCases[] = {
+    {ctCapacitor, "Edit Capacitor", 412, 170, &Tschema::lastC},
+    {ctInductor, "Edit Inductor ", 411, 166, &Tschema::lastL},
+};
+
+class PhysicalModelDialog : public DialogTest, public ::testing::WithParamInterface<ModelCase>
+{
+};
+
+TEST_P(PhysicalModelDialog, TheModelSwitchSetsTheHeightAndOkStoresTheModelEitherWay)
+{
+    const ModelCase& k = GetParam();
+    TcomponentRec& part = Place(k.ctype);
+    part.value[5].TolEn = true;
+    EXPECT_TRUE(Edit<TPhysicalModelDialog>(Last(), [&k](TPhysicalModelDialog* d) {
+        EXPECT_EQ(d->windowTitle(), k.caption);
+        EXPECT_TRUE(d->CheckBox1->isChecked());
+        EXPECT_TRUE(d->GroupBox2->isVisible());
+        EXPECT_EQ(d->height(), k.heightWithModel);
+        EXPECT_LE(d->layout()->minimumSize().height(), d->height());
+        EXPECT_TRUE(d->RadioButton4->isChecked());
+        SaveDialogPicture(d, d->objectName());
+        QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+        EXPECT_FALSE(d->GroupBox2->isVisible());
+        EXPECT_EQ(d->height(), k.heightWithout);
+        EXPECT_LE(d->layout()->minimumSize().height(), d->height());
+        SaveDialogPicture(d, d->objectName() + "_nomodel");
+        // Typed while the model was on, then switched off: stored all the same.
+        QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+        Retype(d->RealEdit1, "80");
+        Retype(d->RealEdit2, "250M");
+        Retype(d->RealEdit3, "2G");
+        QTest::mouseClick(d->RadioButton5, Qt::LeftButton);
+        QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+        Press(d, "OK");
+    }));
+    const TcomponentRec& c = TheSchema.drawdat.comps[Last()];
+    EXPECT_EQ(c.value[2].nom, 80);
+    EXPECT_EQ(c.value[3].nom, 250e6);
+    EXPECT_EQ(c.value[4].nom, 2e9);
+    EXPECT_EQ(c.value[5].nom, 2);
+    EXPECT_FALSE(c.value[5].TolEn);
+    const TcomponentRec& t = TheSchema.*k.templ;
+    EXPECT_EQ(t.value[2].nom, 80);
+    EXPECT_EQ(t.value[5].nom, 2);
+    EXPECT_FALSE(t.value[5].TolEn);
+}
+
+TEST_P(PhysicalModelDialog, AQModeOutsideOneToThreeChecksNoRadioAndStays)
+{
+    const ModelCase& k = GetParam();
+    Place(k.ctype).value[5].nom = 4;
+    EXPECT_TRUE(Edit<TPhysicalModelDialog>(Last(), [](TPhysicalModelDialog* d) {
+        EXPECT_FALSE(d->RadioButton4->isChecked() || d->RadioButton5->isChecked() ||
+                     d->RadioButton6->isChecked());
+        Press(d, "OK");
+    }));
+    EXPECT_EQ(TheSchema.drawdat.comps[Last()].value[5].nom, 4);
+
+    // A mode of 3 after it checks the third radio again.
+    Place(k.ctype).value[5].nom = 3;
+    EXPECT_FALSE(Edit<TPhysicalModelDialog>(Last(), [](TPhysicalModelDialog* d) {
+        EXPECT_TRUE(d->RadioButton6->isChecked());
+        Press(d, "Cancel");
+    }));
+}
+
+TEST_P(PhysicalModelDialog, ZeroIsStoredAsTenToTheMinusTwentyWhileTheTemplateKeepsIt)
+{
+    const ModelCase& k = GetParam();
+    Place(k.ctype);
+    EXPECT_TRUE(Edit<TPhysicalModelDialog>(Last(), [](TPhysicalModelDialog* d) {
+        Retype(d->ToleranceEdit1, "0");
+        Press(d, "OK");
+    }));
+    EXPECT_EQ(TheSchema.drawdat.comps[Last()].value[1].nom, 1e-20);
+    EXPECT_EQ((TheSchema.*k.templ).value[1].nom, 0);
+}
+
+TEST_P(PhysicalModelDialog, CancelLeavesComponentAndTemplate)
+{
+    const ModelCase& k = GetParam();
+    Place(k.ctype);
+    const TtolValue before = TheSchema.drawdat.comps[Last()].value[1];
+    const double q = (TheSchema.*k.templ).value[2].nom;
+    EXPECT_FALSE(Edit<TPhysicalModelDialog>(Last(), [](TPhysicalModelDialog* d) {
+        Retype(d->ToleranceEdit1, "33");
+        Retype(d->RealEdit1, "7");
+        QTest::mouseClick(d->RadioButton1, Qt::LeftButton);
+        Press(d, "Cancel");
+    }));
+    const TcomponentRec& c = TheSchema.drawdat.comps[Last()];
+    EXPECT_EQ(c.value[1].nom, before.nom);
+    EXPECT_EQ(c.value[1].TolEn, before.TolEn);
+    EXPECT_EQ(c.value[2].nom, q);
+    EXPECT_EQ((TheSchema.*k.templ).value[2].nom, q);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PhysicalModelDialog, ::testing::ValuesIn(ModelCases), [](const auto& info) {
+    return info.param.ctype == ctCapacitor ? "Capacitor" : "Inductor";
+});
+
+} // namespace
