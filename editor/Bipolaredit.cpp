@@ -1,10 +1,10 @@
 #include "editor/Bipolaredit.h"
 
 #include "core/Numbers.h"
+#include "core/widgets/RealEdit.h"
 #include "editor/DialogLayout.h"
 #include "editor/ModelPictures.h"
 #include "platform/GuardedHandler.h"
-#include "platform/widgets/RealEdit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

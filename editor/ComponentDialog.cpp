@@ -1,10 +1,10 @@
 #include "editor/ComponentDialog.h"
 
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/Cctedit.h"
 #include "editor/EditorState.h"
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
-#include "platform/widgets/ToleranceEdit.h"
 
 #include <QLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "editor/DialogLayout.h"
 
-#include "platform/widgets/ToleranceEdit.h"
+#include "core/widgets/ToleranceEdit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "editor/Indedit.h"
 
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/ModelPictures.h"
-#include "platform/widgets/ToleranceEdit.h"
 
 #include <QCheckBox>
 

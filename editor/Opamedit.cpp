@@ -1,10 +1,10 @@
 #include "editor/Opamedit.h"
 
 #include "core/Useful.h"
+#include "core/widgets/RealEdit.h"
 #include "editor/DialogLayout.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
-#include "platform/widgets/RealEdit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "editor/PhysicalModelEdit.h"
 
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/DialogLayout.h"
 #include "editor/ModelPictures.h"
 #include "platform/GuardedHandler.h"
-#include "platform/widgets/ToleranceEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "editor/Resedit.h"
 
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/DialogLayout.h"
 #include "platform/GuardedHandler.h"
-#include "platform/widgets/ToleranceEdit.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>

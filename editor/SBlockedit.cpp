@@ -3,12 +3,12 @@
 #include "core/DataSlots.h"
 #include "core/Numbers.h"
 #include "core/Useful.h"
+#include "core/widgets/RealEdit.h"
 #include "editor/DialogLayout.h"
 #include "platform/FileDialogs.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
-#include "platform/widgets/RealEdit.h"
 #include "simulation/s2pconv.h"
 
 #include <QCheckBox>

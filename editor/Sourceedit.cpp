@@ -1,8 +1,8 @@
 #include "editor/Sourceedit.h"
 
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/DialogLayout.h"
 #include "platform/GuardedHandler.h"
-#include "platform/widgets/ToleranceEdit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

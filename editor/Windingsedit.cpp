@@ -1,8 +1,8 @@
 #include "editor/Windingsedit.h"
 
+#include "core/widgets/RealEdit.h"
 #include "editor/DialogLayout.h"
 #include "platform/GuardedHandler.h"
-#include "platform/widgets/RealEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // The dispatch of the component dialogs, and what all of them share: their
 // captions, modality, placement on the screen and the modified flag.
-#include "DialogTest.h"
 #include "editor/EditDialogs.h"
 #include "editor/EditorState.h"
+#include "tests/support/EditDialogFixture.h"
 
 #include <QAction>
 #include <QLayout>
@@ -50,7 +50,7 @@ bool whollyOnScreen(const QWidget* dialog)
     return dialog->screen()->availableGeometry().contains(dialog->frameGeometry());
 }
 
-using EditComponentDialog = DialogTest;
+using EditComponentDialog = EditDialogFixture;
 
 TEST_F(EditComponentDialog, OpensTheDialogOfEachKindAndCancelStoresNothing)
 {
@@ -66,7 +66,7 @@ TEST_F(EditComponentDialog, OpensTheDialogOfEachKindAndCancelStoresNothing)
             // Everything the layout needs fits in the form.
             EXPECT_LE(d->layout()->minimumSize().height(), d->height());
             EXPECT_LE(d->layout()->minimumSize().width(), d->width());
-            SaveDialogPicture(d, d->metaObject()->className());
+            SaveScreenshot(d, d->metaObject()->className());
             Press(d, "Cancel");
         }));
         EXPECT_EQ(EditCompIndex, Last());

@@ -1,7 +1,7 @@
-#include "DialogTest.h"
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/Capedit.h"
 #include "editor/Indedit.h"
-#include "platform/widgets/ToleranceEdit.h"
+#include "tests/support/EditDialogFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,7 +24,7 @@ const ModelCase ModelCases[] = {
     {ctInductor, "Edit Inductor ", 411, 166, &Tschema::lastL},
 };
 
-class PhysicalModelDialog : public DialogTest, public ::testing::WithParamInterface<ModelCase>
+class PhysicalModelDialog : public EditDialogFixture, public ::testing::WithParamInterface<ModelCase>
 {
 };
 
@@ -40,12 +40,12 @@ TEST_P(PhysicalModelDialog, TheModelSwitchSetsTheHeightAndOkStoresTheModelEither
         EXPECT_EQ(d->height(), k.heightWithModel);
         EXPECT_LE(d->layout()->minimumSize().height(), d->height());
         EXPECT_TRUE(d->RadioButton4->isChecked());
-        SaveDialogPicture(d, d->objectName());
+        SaveScreenshot(d, d->objectName());
         QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
         EXPECT_FALSE(d->GroupBox2->isVisible());
         EXPECT_EQ(d->height(), k.heightWithout);
         EXPECT_LE(d->layout()->minimumSize().height(), d->height());
-        SaveDialogPicture(d, d->objectName() + "_nomodel");
+        SaveScreenshot(d, d->objectName() + "_nomodel");
         // Typed while the model was on, then switched off: stored all the same.
         QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
         Retype(d->RealEdit1, "80");

@@ -1,9 +1,9 @@
 // The port impedance and text dialogs, filled and read as their callers do.
-#include "DialogTest.h"
 #include "editor/EditorState.h"
 #include "editor/Portedit.h"
 #include "editor/Textedit.h"
 #include "platform/MessageBox.h"
+#include "tests/support/EditDialogFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +12,8 @@
 
 namespace {
 
-using PortDialog = DialogTest;
-using TextDialog = DialogTest;
+using PortDialog = EditDialogFixture;
+using TextDialog = EditDialogFixture;
 
 TEST_F(PortDialog, ShowsThePortImpedanceAndStoresWhatIsTyped)
 {
@@ -23,7 +23,7 @@ TEST_F(PortDialog, ShowsThePortImpedanceAndStoresWhatIsTyped)
     WhenShown<Tporteditdlg>([](Tporteditdlg* d) {
         EXPECT_EQ(d->windowTitle(), "Test Port 1 Zo");
         EXPECT_EQ(d->Edit1->text(), "50R");
-        SaveDialogPicture(d, "Tporteditdlg");
+        SaveScreenshot(d, "Tporteditdlg");
         Retype(d->Edit1, "75.5");
         Press(d, "OK");
     });
@@ -81,7 +81,7 @@ TEST_F(TextDialog, IsFilledAndReadByItsCallers)
         const QRect screen = d->screen()->availableGeometry();
         EXPECT_LE(std::abs(d->frameGeometry().center().x() - screen.center().x()), 1);
         EXPECT_LE(std::abs(d->frameGeometry().center().y() - screen.center().y()), 1);
-        SaveDialogPicture(d, "Tedittextdlg");
+        SaveScreenshot(d, "Tedittextdlg");
         Retype(d->Edit1, "Output match");
         d->ComboBox1->setCurrentIndex(4);
         Press(d, "OK");

@@ -1,14 +1,14 @@
-#include "DialogTest.h"
+#include "core/widgets/ToleranceEdit.h"
 #include "editor/EditorState.h"
 #include "editor/Resedit.h"
-#include "platform/widgets/ToleranceEdit.h"
+#include "tests/support/EditDialogFixture.h"
 
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
 
-using ResistorDialog = DialogTest;
+using ResistorDialog = EditDialogFixture;
 
 TEST_F(ResistorDialog, ZeroIsStoredAsAMicroohmWhileTheTemplateKeepsIt)
 {
@@ -18,7 +18,7 @@ TEST_F(ResistorDialog, ZeroIsStoredAsAMicroohmWhileTheTemplateKeepsIt)
         EXPECT_EQ(d->windowTitle(), "Edit Resistor");
         EXPECT_EQ(d->ToleranceEdit1->text(), "50R (+1,-1%)");
         EXPECT_TRUE(d->RadioButton2->isChecked());
-        SaveDialogPicture(d, "Reseditdlg");
+        SaveScreenshot(d, "Reseditdlg");
         Retype(d->ToleranceEdit1, "0");
         Press(d, "OK");
     }));

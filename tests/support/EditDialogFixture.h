@@ -1,14 +1,16 @@
-#pragma once
 // Drives the editor's edit dialogs in window tests: a started main window, a
 // document built in place, and answers given to the dialog the call opens.
+// Header only, as the main-window fixture.
+#pragma once
+
 #include "core/Simdeclr.h"
 #include "editor/Cctedit.h"
-#include "main_window_helpers.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -17,7 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-class DialogTest : public ::testing::Test, public MainWindowFixture
+class EditDialogFixture : public ::testing::Test, public MainWindowFixture
 {
 protected:
     void SetUp() override { Start(); }
@@ -48,7 +50,7 @@ protected:
     }
 };
 
-inline const TcomponentRec* DialogTest::Template(int ctype)
+inline const TcomponentRec* EditDialogFixture::Template(int ctype)
 {
     switch (ctype) {
     case ctResistor:
@@ -99,13 +101,6 @@ inline void Press(QDialog* dialog, const QString& caption)
         }
     ADD_FAILURE() << "no button " << caption.toStdString();
     dialog->reject();
-}
-
-// Saves a picture of the dialog in the artifacts folder.
-inline void SaveDialogPicture(QWidget* dialog, const QString& name)
-{
-    QDir().mkpath(TARVO_ARTIFACTS);
-    dialog->grab().save(QDir(TARVO_ARTIFACTS).filePath(name + ".png"));
 }
 
 // While it lives, a modal window that appears fails the test and is closed.
