@@ -12,7 +12,6 @@
 #include "simulation/s2pconv.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,7 +93,7 @@ TSBlockDialog::TSBlockDialog(QWidget* mainWindow, const TSBlockForm& form)
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid1->setMinimumSize(form.ctype == ctTwoPortBlock ? 560 : 320, 220);
+    StringGrid1->setMinimumSize(form.ctype == ctTwoPortBlock ? 700 : 400, 220);
     Edit1 = new QLineEdit;
     Edit1->setObjectName("Edit1");
     BitBtn3 = new QPushButton("Load File");
@@ -113,27 +112,25 @@ TSBlockDialog::TSBlockDialog(QWidget* mainWindow, const TSBlockForm& form)
     CancelBtn = CancelButton(form.cancelName);
 
     auto* tolerances = new QGroupBox("Tolerances");
-    auto* tolLayout = new QGridLayout(tolerances);
-    tolLayout->addWidget(CheckBox1, 0, 0, 1, 2);
-    tolLayout->addWidget(new QLabel("Mag"), 1, 0);
-    tolLayout->addWidget(RealEdit1, 1, 1);
-    tolLayout->addWidget(new QLabel("Ang"), 2, 0);
-    tolLayout->addWidget(RealEdit2, 2, 1);
+    auto* tolLayout = new QHBoxLayout(tolerances);
+    tolLayout->addWidget(CheckBox1);
+    tolLayout->addSpacing(8);
+    tolLayout->addWidget(new QLabel("Mag"));
+    tolLayout->addWidget(RealEdit1);
+    tolLayout->addWidget(new QLabel("Ang"));
+    tolLayout->addWidget(RealEdit2);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel("Name"));
     nameRow->addWidget(Edit1, 1);
     nameRow->addWidget(BitBtn3);
-    auto* left = new QVBoxLayout;
-    left->addLayout(nameRow);
-    left->addWidget(StringGrid1, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(tolerances);
-    right->addStretch();
-    right->addWidget(BitBtn1);
-    right->addWidget(CancelBtn);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(tolerances);
+    lower->addStretch();
+    lower->addLayout(ButtonColumn({BitBtn1, CancelBtn}));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(nameRow);
+    layout->addWidget(StringGrid1, 1);
+    layout->addLayout(lower);
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

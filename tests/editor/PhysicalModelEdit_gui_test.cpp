@@ -41,18 +41,18 @@ TEST_P(PhysicalModelDialog, TheModelSwitchSetsTheHeightAndOkStoresTheModelEither
         EXPECT_LE(d->layout()->minimumSize().height(), d->height());
         EXPECT_TRUE(d->RadioButton4->isChecked());
         SaveScreenshot(d, d->objectName());
-        QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+        Tick(d->CheckBox1);
         EXPECT_FALSE(d->GroupBox2->isVisible());
         EXPECT_EQ(d->height(), k.heightWithout);
         EXPECT_LE(d->layout()->minimumSize().height(), d->height());
         SaveScreenshot(d, d->objectName() + "_nomodel");
         // Typed while the model was on, then switched off: stored all the same.
-        QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+        Tick(d->CheckBox1);
         Retype(d->RealEdit1, "80");
         Retype(d->RealEdit2, "250M");
         Retype(d->RealEdit3, "2G");
-        QTest::mouseClick(d->RadioButton5, Qt::LeftButton);
-        QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+        Tick(d->RadioButton5);
+        Tick(d->CheckBox1);
         Press(d, "OK");
     }));
     const TcomponentRec& c = TheSchema.drawdat.comps[Last()];
@@ -107,7 +107,7 @@ TEST_P(PhysicalModelDialog, CancelLeavesComponentAndTemplate)
     EXPECT_FALSE(Edit<TPhysicalModelDialog>(Last(), [](TPhysicalModelDialog* d) {
         Retype(d->ToleranceEdit1, "33");
         Retype(d->RealEdit1, "7");
-        QTest::mouseClick(d->RadioButton1, Qt::LeftButton);
+        Tick(d->RadioButton1);
         Press(d, "Cancel");
     }));
     const TcomponentRec& c = TheSchema.drawdat.comps[Last()];

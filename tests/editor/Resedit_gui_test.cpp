@@ -57,7 +57,7 @@ TEST_F(ResistorDialog, OffKeepsTheTolerancesAndCancelStoresNothing)
     TcomponentRec& r = Place(ctResistor);
     r.value[1] = {100, -5, 5, 0, true, true};
     EXPECT_TRUE(Edit<TReseditdlg>(Last(), [](TReseditdlg* d) {
-        QTest::mouseClick(d->RadioButton1, Qt::LeftButton);
+        Tick(d->RadioButton1);
         EXPECT_EQ(d->ToleranceEdit1->text(), "100R");
         Press(d, "OK");
     }));
@@ -70,7 +70,7 @@ TEST_F(ResistorDialog, OffKeepsTheTolerancesAndCancelStoresNothing)
     Modified = false;
     EXPECT_FALSE(Edit<TReseditdlg>(Last(), [](TReseditdlg* d) {
         EXPECT_TRUE(d->RadioButton1->isChecked());
-        QTest::mouseClick(d->RadioButton3, Qt::LeftButton);
+        Tick(d->RadioButton3);
         EXPECT_EQ(d->ToleranceEdit1->text(), "100R (+5,-5R)");
         Retype(d->ToleranceEdit1, "220");
         Press(d, "Cancel");

@@ -47,7 +47,7 @@ TEST_F(LineDialog, APercentZoToleranceOpensWithPercentAndOkStoresItsCode)
         EXPECT_TRUE(d->RadioButton2->isChecked());
         EXPECT_EQ(d->ToleranceEdit1->text(), "50R (+5,-5%)");
         // Off for the length keeps its tolerances, hidden.
-        QTest::mouseClick(d->RadioButton4, Qt::LeftButton);
+        Tick(d->RadioButton4);
         EXPECT_EQ(d->ToleranceEdit3->text(), "0.01 m");
         Press(d, "OK");
     }));

@@ -9,6 +9,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -101,6 +102,13 @@ inline void Press(QDialog* dialog, const QString& caption)
         }
     ADD_FAILURE() << "no button " << caption.toStdString();
     dialog->reject();
+}
+
+// Clicks a check box or radio on its indicator: the middle of a wide one is outside the
+// part that takes clicks.
+inline void Tick(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
 }
 
 // While it lives, a modal window that appears fails the test and is closed.
