@@ -160,12 +160,3 @@ void SwitchToleranceToUnits(TToleranceEdit* edit)
     edit->SetTolerancePercent(false);
     edit->SetToleranceEnabled(true);
 }
-
-void UncheckAll(std::initializer_list<QRadioButton*> radios)
-{
-    for (QRadioButton* r : radios) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
-}

@@ -59,5 +59,3 @@ void SwitchToleranceOff(TToleranceEdit* edit);
 void SwitchToleranceToPercent(TToleranceEdit* edit, QRadioButton* off, QRadioButton* percent,
                               QRadioButton* unit);
 void SwitchToleranceToUnits(TToleranceEdit* edit);
-// Unchecks every radio of the group, which Qt's exclusive radios do not allow by clicks.
-void UncheckAll(std::initializer_list<QRadioButton*> radios);

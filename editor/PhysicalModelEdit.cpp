@@ -4,6 +4,7 @@
 #include "editor/DialogLayout.h"
 #include "editor/ModelPictures.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/RadioButtons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

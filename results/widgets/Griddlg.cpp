@@ -2,6 +2,7 @@
 
 #include "core/Useful.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/RadioButtons.h"
 #include "results/RememberedLimits.h"
 #include "results/widgets/Graph.h"
 

@@ -92,16 +92,3 @@ QGroupBox* MakeMeasureGroup(QWidget* parent, QRadioButton*& s11, QRadioButton*& 
     grid->addWidget(s12, 2, 1, Qt::AlignHCenter);
     return group;
 }
-
-void UncheckAll(std::initializer_list<QRadioButton*> radios)
-{
-    for (QRadioButton* r : radios) {
-        QButtonGroup* group = r->group();
-        const bool exclusive = group && group->exclusive();
-        if (exclusive)
-            group->setExclusive(false);
-        r->setChecked(false);
-        if (exclusive)
-            group->setExclusive(true);
-    }
-}

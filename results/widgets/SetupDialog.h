@@ -5,7 +5,6 @@
 // Cancel bit buttons.
 
 #include <QDialog>
-#include <initializer_list>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -35,6 +34,3 @@ private:
 // top, S11 at the left, S22 at the right and S12 at the bottom.
 QGroupBox* MakeMeasureGroup(QWidget* parent, QRadioButton*& s11, QRadioButton*& s21, QRadioButton*& s12,
                             QRadioButton*& s22);
-
-// Checks none of the buttons of an exclusive group.
-void UncheckAll(std::initializer_list<QRadioButton*> radios);
