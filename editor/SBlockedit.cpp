@@ -1,6 +1,7 @@
 #include "editor/SBlockedit.h"
 
-#include "core/DataSlots.h"
+#include "core/Clipboard.h"
+#include "core/DeleteItems.h"
 #include "core/Numbers.h"
 #include "core/Useful.h"
 #include "core/widgets/RealEdit.h"
@@ -143,7 +144,7 @@ void TSBlockDialog::FormShow()
 {
     const TcomponentRec& c = Component();
     // A block whose slot a damaged file spoilt opens without data.
-    LoadWorkingSet(BlockSlot(c));
+    LoadWorkingSet(BlockDataSlot(c));
     RealEdit1->SetValue(c.value[2].maxtol);
     RealEdit2->SetValue(c.value[3].maxtol);
     CheckBox1->setChecked(c.value[2].TolEn);
@@ -196,12 +197,12 @@ void TSBlockDialog::CheckBox1Click()
 void TSBlockDialog::BitBtn1Click()
 {
     TcomponentRec& c = Component();
-    int slot = BlockSlot(c);
+    int slot = BlockDataSlot(c);
     if (slot == 0) {
         // Only the 50 slots are read or written: the block takes a free one.
-        slot = LowestFreeSlot(TheSchema.drawdat, form_.ctype);
+        slot = FreeDataSlot(TheSchema.drawdat, form_.ctype);
         if (slot == 0) {
-            ShowMessageBox("All 50 S parameter data slots of this kind hold data: the block cannot take one",
+            ShowMessageBox(form_.ctype == ctTwoPortBlock ? kNoTwoPortSlotText : kNoOnePortSlotText,
                            MsgSymbol::Warning, MsgButtons::Ok);
             return;
         }

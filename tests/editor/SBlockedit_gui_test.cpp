@@ -240,7 +240,7 @@ TEST_F(SBlockDialog, ABlockWhoseSlotIsOutsideTheFiftyTakesTheLowestFreeOne)
         EXPECT_TRUE(d->isVisible());
         Press(d, "Cancel");
     }));
-    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"maximum of 50 one-port S parameter blocks"});
     EXPECT_EQ(TheSchema.drawdat.comps[Last()].value[1].nom, -3);
 }
 
