@@ -10,6 +10,7 @@ QPointer<TCapeditDlg> CapeditDlg;
 namespace {
 
 const TPhysicalModelForm CapacitorForm{
+    ctCapacitor,
     "CapeditDlg",
     "Edit Capacitor",
     "Capacitance",

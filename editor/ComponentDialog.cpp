@@ -1,10 +1,15 @@
 #include "editor/ComponentDialog.h"
 
 #include "core/widgets/ToleranceEdit.h"
+#include "design/widgets/Capacit.h"
+#include "design/widgets/Induct.h"
+#include "design/widgets/ResonanceReactance.h"
+#include "design/widgets/Transln.h"
 #include "editor/Cctedit.h"
 #include "editor/EditorState.h"
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/ShowInFront.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -159,4 +164,36 @@ void SwitchToleranceToUnits(TToleranceEdit* edit)
 {
     edit->SetTolerancePercent(false);
     edit->SetToleranceEnabled(true);
+}
+
+QWidget* ComponentCalculator(int ctype)
+{
+    switch (ctype) {
+    case ctCapacitor:
+        return Capac;
+    case ctInductor:
+        return induc;
+    case ctTxLine:
+        return Txline;
+    default:
+        return nullptr;
+    }
+}
+
+void ShowComponentCalculator(int ctype)
+{
+    if (QWidget* calculator = ComponentCalculator(ctype))
+        ShowInFront(*calculator);
+}
+
+bool RFCalculatorExists()
+{
+    return Resonance_reactance != nullptr;
+}
+
+void ShowRFCalculator(bool resonance)
+{
+    if (Resonance_reactance)
+        Resonance_reactance->ShowPage(resonance ? Resonance_reactance->TabSheet3
+                                                : Resonance_reactance->TabSheet8);
 }

@@ -59,3 +59,11 @@ void SwitchToleranceOff(TToleranceEdit* edit);
 void SwitchToleranceToPercent(TToleranceEdit* edit, QRadioButton* off, QRadioButton* percent,
                               QRadioButton* unit);
 void SwitchToleranceToUnits(TToleranceEdit* edit);
+
+// The calculator windows the dialogs' glyph buttons show: parentless, so that they take
+// input while the dialog is open, and non-modal. Nothing when the window was not made.
+QWidget* ComponentCalculator(int ctype);
+void ShowComponentCalculator(int ctype);
+// The RF calculator on its "Resonance/Reactance" page (resonance true) or "Freq / Wavelength".
+bool RFCalculatorExists();
+void ShowRFCalculator(bool resonance);

@@ -94,6 +94,5 @@ QPushButton* GlyphButton(const char* name, const QImage& glyph, const QString& h
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setAutoDefault(false);
-    b->setEnabled(false);
     return b;
 }

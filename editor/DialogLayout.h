@@ -26,5 +26,5 @@ QGroupBox* RadioGroup(const QString& title, std::initializer_list<QRadioButton*>
                       bool vertical = false);
 QVBoxLayout* ButtonColumn(std::initializer_list<QPushButton*> buttons);
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
-// A button showing only a glyph; disabled until the window it opens is set.
+// A button showing only a glyph.
 QPushButton* GlyphButton(const char* name, const QImage& glyph, const QString& hint);

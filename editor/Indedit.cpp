@@ -10,6 +10,7 @@ QPointer<TindeditDlg> indeditDlg;
 namespace {
 
 const TPhysicalModelForm InductorForm{
+    ctInductor,
     "indeditDlg",
     "Edit Inductor ",
     "Inductance",

@@ -18,7 +18,8 @@
 #include <cmath>
 
 TPhysicalModelDialog::TPhysicalModelDialog(QWidget* mainWindow, const TPhysicalModelForm& form)
-    : TComponentDialog(mainWindow), heightWithModel_(form.heightWithModel), heightWithout_(form.heightWithout)
+    : TComponentDialog(mainWindow), ctype_(form.ctype), heightWithModel_(form.heightWithModel),
+      heightWithout_(form.heightWithout)
 {
     setObjectName(form.name);
     setWindowTitle(form.caption);
@@ -28,7 +29,8 @@ TPhysicalModelDialog::TPhysicalModelDialog(QWidget* mainWindow, const TPhysicalM
     RadioButton3 = NewRadio("RadioButton3", form.units);
     CheckBox1 = new QCheckBox(form.modelSwitch);
     CheckBox1->setObjectName("CheckBox1");
-    BitBtn1 = GlyphButton("BitBtn1", CalculatorGlyph(), "Component calculator");
+    BitBtn1 = GlyphButton("BitBtn1", CalculatorGlyph(),
+                          form.ctype == ctCapacitor ? "Capacitor calculator" : "Inductor calculator");
     BitBtn2 = GlyphButton("BitBtn2", WaveGlyph(), "RF calculator: Resonance/Reactance");
     OKBtn = OkButton("OKBtn");
     CancelBtn = CancelButton("CancelBtn");
@@ -92,11 +94,15 @@ TPhysicalModelDialog::TPhysicalModelDialog(QWidget* mainWindow, const TPhysicalM
     connect(RadioButton2, &QRadioButton::clicked, this, Guarded([this] { RadioButton2Click(); }));
     connect(RadioButton3, &QRadioButton::clicked, this, Guarded([this] { RadioButton3Click(); }));
     connect(CheckBox1, &QCheckBox::toggled, this, Guarded([this] { CheckBox1Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     FixSize(heightWithModel_);
 }
 
 void TPhysicalModelDialog::ShowValueAndPlace(const TcomponentRec& c)
 {
+    BitBtn1->setEnabled(ComponentCalculator(ctype_) != nullptr);
+    BitBtn2->setEnabled(RFCalculatorExists());
     ShowToleranceRadios(c.value[1], RadioButton1, RadioButton2, RadioButton3);
     ShowModel(c);
     PlaceAtAnchor(10);
@@ -157,6 +163,16 @@ void TPhysicalModelDialog::RadioButton2Click()
 void TPhysicalModelDialog::RadioButton3Click()
 {
     SwitchToleranceToUnits(ToleranceEdit1);
+}
+
+void TPhysicalModelDialog::BitBtn1Click()
+{
+    ShowComponentCalculator(ctype_);
+}
+
+void TPhysicalModelDialog::BitBtn2Click()
+{
+    ShowRFCalculator(true);
 }
 
 void TPhysicalModelDialog::CheckBox1Click()

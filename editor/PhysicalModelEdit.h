@@ -13,6 +13,7 @@ class TRealEdit;
 
 struct TPhysicalModelForm
 {
+    int ctype;
     const char* name;
     const char* caption;
     const char* quantity; // label of ToleranceEdit1
@@ -56,6 +57,9 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
     void CheckBox1Click();
+    // The component calculator, and the RF calculator on "Resonance/Reactance".
+    void BitBtn1Click();
+    void BitBtn2Click();
     // The form's paint work, done when it is shown and when CheckBox1 changes: the model
     // group and the form's height follow the check box.
     void FormPaint();
@@ -69,6 +73,7 @@ protected:
     void ShowValueAndPlace(const TcomponentRec& c);
 
 private:
+    int ctype_;
     int heightWithModel_;
     int heightWithout_;
 };

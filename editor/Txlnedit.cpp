@@ -81,11 +81,15 @@ TTxlneditdlg::TTxlneditdlg(QWidget* mainWindow) : TComponentDialog(mainWindow)
     connect(RadioButton4, &QRadioButton::clicked, this, Guarded([this] { RadioButton4Click(); }));
     connect(RadioButton5, &QRadioButton::clicked, this, Guarded([this] { RadioButton5Click(); }));
     connect(RadioButton6, &QRadioButton::clicked, this, Guarded([this] { RadioButton6Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     FixSize();
 }
 
 void TTxlneditdlg::FormShow()
 {
+    BitBtn1->setEnabled(ComponentCalculator(ctTxLine) != nullptr);
+    BitBtn2->setEnabled(RFCalculatorExists());
     PlaceAtAnchor(10);
     // Loaded here rather than at each activation, which would replace what was typed
     // whenever the dialog came back to the front, as after using a calculator.
@@ -148,4 +152,14 @@ void TTxlneditdlg::RadioButton5Click()
 void TTxlneditdlg::RadioButton6Click()
 {
     SwitchToleranceToUnits(ToleranceEdit3);
+}
+
+void TTxlneditdlg::BitBtn1Click()
+{
+    ShowComponentCalculator(ctTxLine);
+}
+
+void TTxlneditdlg::BitBtn2Click()
+{
+    ShowRFCalculator(false);
 }

@@ -32,6 +32,9 @@ public:
     void RadioButton4Click();
     void RadioButton5Click();
     void RadioButton6Click();
+    // The line calculator, and the RF calculator on "Freq / Wavelength".
+    void BitBtn1Click();
+    void BitBtn2Click();
 
 protected:
     void FormShow() override;
