@@ -98,6 +98,11 @@ public:
                      int32_t y4) = 0;
     virtual void TextOut(int32_t x, int32_t y, const std::string& text) = 0;
     virtual void SetPixel(int32_t x, int32_t y, int32_t colour) = 0;
+    // Clip: nothing is drawn outside the box (x1, y1)-(x2, y2), right and
+    // bottom edges excluded, until the clip is cleared.
+    virtual void SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+    virtual void ClearClipRect() = 0;
+
     // Plain copy of an image with its top-left corner at (x, y).
     virtual void Draw(int32_t x, int32_t y, const QImage& image) = 0;
     // Copy scaled into the box (x1, y1)-(x2, y2).

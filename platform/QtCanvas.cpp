@@ -490,6 +490,16 @@ void TQtCanvas::SetPixel(int32_t x, int32_t y, int32_t colour)
     painter_.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
 }
 
+void TQtCanvas::SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    painter_.setClipRect(boxOf(x1, y1, x2, y2));
+}
+
+void TQtCanvas::ClearClipRect()
+{
+    painter_.setClipping(false);
+}
+
 void TQtCanvas::Draw(int32_t x, int32_t y, const QImage& image)
 {
     setupMode(TPenMode::Copy);

@@ -66,6 +66,8 @@ public:
              int32_t y4) override;
     void TextOut(int32_t x, int32_t y, const std::string& text) override;
     void SetPixel(int32_t x, int32_t y, int32_t colour) override;
+    void SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void ClearClipRect() override;
     void Draw(int32_t x, int32_t y, const QImage& image) override;
     void StretchDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image) override;
 

@@ -87,6 +87,9 @@ TCanvasOp TRecordingCanvas::record(TCanvasOpKind kind, std::vector<TCanvasPoint>
     op.fontColor = fontColour_;
     op.fontSize = fontSize_;
     op.fontName = fontName_;
+    op.clipped = clipped_;
+    op.clip1 = clip1_;
+    op.clip2 = clip2_;
     return op;
 }
 
@@ -140,6 +143,13 @@ void TRecordingCanvas::SetPixel(int32_t x, int32_t y, int32_t colour)
     auto op = record(TCanvasOpKind::Pixel, {{x, y}});
     op.colour = colour;
     ops.push_back(std::move(op));
+}
+
+void TRecordingCanvas::SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    clipped_ = true;
+    clip1_ = {x1, y1};
+    clip2_ = {x2, y2};
 }
 
 void TRecordingCanvas::Draw(int32_t x, int32_t y, const QImage& image)

@@ -39,6 +39,10 @@ struct TCanvasOp
     std::string fontName;
     // Pixel: its colour.
     int32_t colour = 0;
+    // The clip the op was drawn under: its box corners, when clipped.
+    bool clipped = false;
+    TCanvasPoint clip1;
+    TCanvasPoint clip2;
 };
 
 // "line 80,100 120,100", "text 85,107 '50.00R'", "ellipse 307,457 322,472", ...
@@ -92,6 +96,8 @@ public:
              int32_t y4) override;
     void TextOut(int32_t x, int32_t y, const std::string& text) override;
     void SetPixel(int32_t x, int32_t y, int32_t colour) override;
+    void SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void ClearClipRect() override { clipped_ = false; }
     void Draw(int32_t x, int32_t y, const QImage& image) override;
     void StretchDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image) override;
 
@@ -110,4 +116,7 @@ private:
     int32_t fontColour_ = 0;
     bool bold_ = false;
     TCanvasPoint pos_;
+    bool clipped_ = false;
+    TCanvasPoint clip1_;
+    TCanvasPoint clip2_;
 };

@@ -439,3 +439,48 @@ TEST(RecordingCanvas, RecordsFiguresWithTheirPenBrushAndFont)
     EXPECT_EQ(c.PenPos(), (TCanvasPoint{10 + c.TextWidth("abc"), 11}));
     EXPECT_EQ(c.OpsOf(TCanvasOpKind::Text).size(), 1u);
 }
+
+TEST(QtCanvas, ClipRectHoldsEveryFigureInsideUntilCleared)
+{
+    QImage image = blank(64, 64);
+    {
+        TQtCanvas c(image);
+        c.SetClipRect(40, 30, 10, 20); // reversed corners: the box 10..39 x 20..29
+        c.SetPenColor(0);
+        c.MoveTo(0, 25);
+        c.LineTo(64, 25);
+        c.SetPenMode(TPenMode::Invert);
+        c.SetBrushStyle(TBrushStyle::BDiagonal);
+        // An inverting hatch far larger than the picture, as a negative stability factor draws it.
+        c.Ellipse(-64, -64, 128, 128);
+        c.SetBrushStyle(TBrushStyle::Solid);
+        c.SetBrushColor(0);
+        c.SetPenMode(TPenMode::Copy);
+        c.SetFontSize(12);
+        c.TextOut(0, 0, "WWWW");
+        c.ClearClipRect();
+        c.FillRect(60, 60, 64, 64);
+    }
+    const QRect inside(10, 20, 30, 10);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (!inside.contains(x, y))
+                ASSERT_FALSE(inked(image, x, y)) << x << "," << y;
+    EXPECT_TRUE(inked(image, 20, 25));
+    // Cleared: drawing reaches the whole picture again.
+    EXPECT_TRUE(inked(image, 62, 62));
+}
+
+TEST(RecordingCanvas, OpsCarryTheClipTheyWereDrawnUnder)
+{
+    TRecordingCanvas c;
+    c.SetClipRect(1, 2, 30, 40);
+    c.Ellipse(0, 0, 100, 100);
+    c.ClearClipRect();
+    c.Ellipse(0, 0, 10, 10);
+    ASSERT_EQ(c.ops.size(), 2u);
+    EXPECT_TRUE(c.ops[0].clipped);
+    EXPECT_EQ(c.ops[0].clip1, (TCanvasPoint{1, 2}));
+    EXPECT_EQ(c.ops[0].clip2, (TCanvasPoint{30, 40}));
+    EXPECT_FALSE(c.ops[1].clipped);
+}
