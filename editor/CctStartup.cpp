@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/widgets/HelpViewer.h"
 #include "results/MultiSweep.h"
+#include "results/widgets/PrntPrev.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -214,6 +215,9 @@ void TDrawingEdit::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // An open print preview puts the screen colours back before they are saved.
+    if (PrntPrev && PrntPrev->isVisible())
+        PrntPrev->reject();
     if (!firstActivationDone_) {
         // The configuration record is filled by the first activation: close after it.
         event->ignore();

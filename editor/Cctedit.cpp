@@ -149,10 +149,7 @@ void TDrawingEdit::buildToolBars()
     button("NewFileButton", "New", "New File", [this] { New2Click(); });
     button("OpenFileButton", "Open", "Open file", [this] { Open2Click(); });
     button("SaveFileButton", "Save", "Save File", [this] { Save2Click(); });
-    QAction* print = ToolBar1->addAction("Print");
-    print->setObjectName("PrintButton");
-    print->setToolTip("Print");
-    print->setEnabled(false);
+    button("PrintButton", "Print", "Print", [this] { Print1Click(); });
     ToolBar1->addSeparator();
     button("SpeedButton1", "Simulate", "Simulate circuit", [this] { SpeedButton1Click(); });
     QAction* tune = ToolBar1->addAction("Tune");
@@ -231,8 +228,8 @@ void TDrawingEdit::buildMenus()
     command(file, "SaveAs2", "Save &As...", [this] { SaveAs2Click(); });
     command(file, "SavewindowasBitmap1", "Save window as &Bitmap", [this] { SavewindowasBitmap1Click(); });
     file->addSeparator();
-    item(file, "Print1", "&Print...");
-    item(file, "PrintSetup1", "P&rint Setup...");
+    command(file, "Print1", "&Print...", [this] { Print1Click(); });
+    command(file, "PrintSetup1", "P&rint Setup...", [this] { PrintSetup1Click(); });
     file->addSeparator();
     command(file, "Exit2", "E&xit", [this] { Exit2Click(); });
 

@@ -81,6 +81,9 @@ public:
     bool Save2Click();
     bool SaveAs2Click();
     void SavewindowasBitmap1Click();
+    // The print preview of the schematic, and the printer set-up it shares.
+    void Print1Click();
+    void PrintSetup1Click();
     void Exit2Click();
 
     // Shows the dialog of component index (1-based) modally; true on OK, which also

@@ -25,6 +25,7 @@
 #include "results/widgets/Graph.h"
 #include "results/widgets/Griddlg.h"
 #include "results/widgets/Polardlg.h"
+#include "results/widgets/PrntPrev.h"
 #include "results/widgets/tolerancesetup.h"
 
 void SetUpApplication()
@@ -94,7 +95,7 @@ int ProgramEntry(int argc, char** argv)
 
     TGraphpreferences graphPreferences(Graphwin);
 
-    // 26: TPrntPrev (not built yet)
+    TPrntPrev PrntPrev(DrawingEdit, Graphwin);
 
     CreateForm(Edit1p, &DrawingEdit);
 
@@ -123,6 +124,7 @@ int ProgramEntry(int argc, char** argv)
     CreateForm(CCVSeditdlg, &DrawingEdit);
 
     ConnectResultsWindow(DrawingEdit, Graphwin);
+    ConnectPrintPreview(DrawingEdit, PrntPrev);
     ConnectDesignWindows(DrawingEdit);
 
     QStringList args = QApplication::arguments();

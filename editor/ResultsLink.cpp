@@ -2,6 +2,7 @@
 
 #include "editor/Cctedit.h"
 #include "results/widgets/Graph.h"
+#include "results/widgets/PrntPrev.h"
 
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -20,4 +21,9 @@ void ConnectResultsWindow(TDrawingEdit& editor, TGraphwin& graph)
     graph.HelpGettingStarted = [&editor] { editor.GettingStarted1Click(); };
     graph.ShowGraphPreferences = [&editor] { editor.GraphOutput1Click(); };
     graph.ShowAbout = [&editor] { editor.About1Click(); };
+}
+
+void ConnectPrintPreview(TDrawingEdit& editor, TPrntPrev& preview)
+{
+    preview.RepaintSheet = [&editor] { editor.PaintBox1Paint(); };
 }

@@ -6,3 +6,7 @@ class TDrawingEdit;
 class TGraphwin;
 
 void ConnectResultsWindow(TDrawingEdit& editor, TGraphwin& graph);
+
+// The print preview repaints the sheet when it closes.
+class TPrntPrev;
+void ConnectPrintPreview(TDrawingEdit& editor, TPrntPrev& preview);

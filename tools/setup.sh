@@ -3,7 +3,7 @@
 set -euo pipefail
 
 TARVO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core locales)
+    libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core locales poppler-utils)
 
 tarvo_install_missing() {
     local missing=()

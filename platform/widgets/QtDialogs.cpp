@@ -1,5 +1,7 @@
 #include "platform/widgets/QtDialogs.h"
 
+#include "platform/widgets/Printer.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -122,4 +124,5 @@ void InstallQtDialogs()
     SetColorDialogHandler(&ShowQtColorDialog);
     SetMessageBoxHandler(&ShowQtMessageBox);
     SetFileDialogHandler(&ShowQtFileDialog);
+    SetPrinterSetupHandler(&ShowQtPrinterSetup);
 }

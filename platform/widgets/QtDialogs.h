@@ -19,5 +19,5 @@ std::optional<std::string> ShowQtFileDialog(FileDialogKind kind, const FileDialo
 // A non-native colour dialog preset to the 0x00BBGGRR colour; nothing when cancelled.
 std::optional<std::int32_t> ShowQtColorDialog(std::int32_t initial);
 
-// Installs the three Qt dialogs above as the handlers.
+// Installs the three Qt dialogs above and the printer set-up dialog as the handlers.
 void InstallQtDialogs();

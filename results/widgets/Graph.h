@@ -156,6 +156,8 @@ public:
     void ToolButton1Click() { SaveResultsasSparameterfile1Click(); }
     void SaveResultsasSparameterfile1Click();
     void SavegraphasBitmap1Click();
+    void ToolButton2Click() { Print2Click(); }
+    void Print2Click();
     void Contents1Click();
     void GettingStarted1Click();
     void GraphPreferences1Click();

@@ -13,6 +13,7 @@
 #include "results/widgets/Graph.h"
 #include "results/widgets/Griddlg.h"
 #include "results/widgets/Polardlg.h"
+#include "results/widgets/PrntPrev.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -301,6 +302,14 @@ void TGraphwin::SaveResultsasSparameterfile1Click()
 void TGraphwin::SavegraphasBitmap1Click()
 {
     SaveClientAreaAsBitmap(*this);
+}
+
+void TGraphwin::Print2Click()
+{
+    if (!PrntPrev)
+        new TPrntPrev(mainWindow_ ? *mainWindow_ : *static_cast<QWidget*>(this), *this);
+    PrintSchematic = false;
+    PrntPrev->exec();
 }
 
 void TGraphwin::Contents1Click()

@@ -108,6 +108,30 @@ void Print(QPainter& p)
     p.drawRect(4, 10, 8, 5);
 }
 
+// A page with a magnifier: plus for a larger print, minus for a smaller one.
+void Scale(QPainter& p, bool larger)
+{
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 9, 12);
+    p.setPen(QPen(QColor(0, 0, 120), 1.5));
+    p.setBrush(QColor(220, 230, 255));
+    p.drawEllipse(QRectF(6, 5, 7, 7));
+    p.drawLine(QPointF(12, 11), QPointF(15, 14));
+    p.drawLine(QPointF(7.5, 8.5), QPointF(11.5, 8.5));
+    if (larger)
+        p.drawLine(QPointF(9.5, 6.5), QPointF(9.5, 10.5));
+}
+
+void PrinterSetup(QPainter& p)
+{
+    Print(p);
+    p.setPen(QPen(QColor(0, 110, 0), 1.5));
+    p.drawLine(QPointF(9, 13), QPointF(15, 7));
+    p.drawLine(QPointF(12, 7), QPointF(15, 7));
+    p.drawLine(QPointF(15, 7), QPointF(15, 10));
+}
+
 } // namespace
 
 QIcon GraphCommandIcon(const char* name)
@@ -145,6 +169,10 @@ QIcon GraphCommandIcon(const char* name)
         Save(p);
     else if (is("ToolButton2"))
         Print(p);
+    else if (is("ReduceScale") || is("IncreaseScale"))
+        Scale(p, is("IncreaseScale"));
+    else if (is("PrinterSetup"))
+        PrinterSetup(p);
     return QIcon(pixmap);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The small pictures of the results window's tool buttons, drawn by code and
-// chosen by the button's form name.
+// The small pictures of the results window's tool buttons and the print
+// preview's buttons, drawn by code and chosen by the button's form name
+// ("ReduceScale", "IncreaseScale", "PrinterSetup" for the preview).
 
 #include <QIcon>
 #include <QPixmap>

@@ -81,6 +81,7 @@ void TGraphwin::CreateCommands()
     bind(MonteCarloBtn, &TGraphwin::MonteCarlo1Click);
     bind(ToolButton4, &TGraphwin::ToolButton4Click);
     bind(ToolButton1, &TGraphwin::ToolButton1Click);
+    bind(ToolButton2, &TGraphwin::ToolButton2Click);
 
     auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TGraphwin::*handler)()) {
         QAction* a = menu->addAction(caption);
@@ -96,7 +97,7 @@ void TGraphwin::CreateCommands()
     item(file, "SaveResultsasSparameterfile1", "&Save results as S parameter file",
          &TGraphwin::SaveResultsasSparameterfile1Click);
     file->addSeparator();
-    Print2 = item(file, "Print2", "&Print", nullptr);
+    Print2 = item(file, "Print2", "&Print", &TGraphwin::Print2Click);
     item(file, "SavegraphasBitmap1", "Save graph as &Bitmap", &TGraphwin::SavegraphasBitmap1Click);
 
     QMenu* type = bar->addMenu("&Graph Type");
@@ -138,9 +139,8 @@ void TGraphwin::CreateCommands()
     help->addSeparator();
     item(help, "About1", "&About Tarvo99", &TGraphwin::About1Click);
 
-    // Their commands come with automatic matching and with printing.
+    // Its command comes with automatic matching.
     SpeedButton1->setEnabled(false);
-    ToolButton2->setEnabled(false);
 }
 
 void TGraphwin::ConnectControls()

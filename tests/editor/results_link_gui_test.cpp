@@ -3,12 +3,17 @@
 #include "editor/ResultsLink.h"
 #include "platform/MessageBox.h"
 #include "platform/widgets/HelpViewer.h"
+#include "platform/widgets/Printer.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
+#include "results/widgets/PrntPrev.h"
 #include "tests/support/CircuitBuilder.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/WhenShown.h"
 
 #include <QAction>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,10 +27,15 @@ protected:
     {
         editor = &Start();
         ConnectResultsWindow(*editor, graph);
+        preview = std::make_unique<TPrntPrev>(*editor, graph);
+        ConnectPrintPreview(*editor, *preview);
     }
+
+    void TearDown() override { preview.reset(); }
 
     TDrawingEdit* editor = nullptr;
     TGraphwin graph;
+    std::unique_ptr<TPrntPrev> preview;
 };
 
 } // namespace
@@ -66,4 +76,57 @@ TEST_F(ResultsLinkTest, AKeyHeldInTheResultsWindowDisablesTheMainWindow)
     EXPECT_FALSE(editor->isEnabled());
     QTest::keyRelease(graph.ScrollBar1, Qt::Key_Control);
     EXPECT_TRUE(editor->isEnabled());
+}
+
+TEST_F(ResultsLinkTest, EachWindowsPrintPreviewsItsOwnPicture)
+{
+    struct Case
+    {
+        QWidget* window;
+        const char* action;
+        bool schematic;
+    };
+    for (const Case& c :
+         {Case{editor, "Print1", true}, Case{&graph, "Print2", false}, Case{editor, "PrintButton", true}}) {
+        bool shown = false;
+        WhenShown<TPrntPrev>([&](TPrntPrev* d) {
+            shown = true;
+            EXPECT_EQ(PrintSchematic, c.schematic) << c.action;
+            d->reject();
+        });
+        c.window->findChild<QAction*>(c.action)->trigger();
+        EXPECT_TRUE(shown) << c.action;
+    }
+}
+
+TEST_F(ResultsLinkTest, PrintSetupAndThePreviewsButtonShareOneDialog)
+{
+    std::vector<QPrinter*> printers;
+    auto answer = [&](QPrinter& p) {
+        printers.push_back(&p);
+        return true;
+    };
+    ScriptedPrinterSetup setup({answer, answer});
+    editor->findChild<QAction*>("PrintSetup1")->trigger();
+    WhenShown<TPrntPrev>([](TPrntPrev* d) {
+        QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
+        d->reject();
+    });
+    editor->Print1Click();
+    ASSERT_EQ(setup.Shown(), 2);
+    EXPECT_EQ(printers[0], &Printer());
+    EXPECT_EQ(printers[1], &Printer());
+}
+
+TEST_F(ResultsLinkTest, ClosingTheProgramWithThePreviewOpenKeepsTheScreenColours)
+{
+    const TColor screenAxis = Environment.majoraxiscolor;
+    ASSERT_NE(screenAxis, Environment.printermajoraxiscolor);
+    WhenShown<TPrntPrev>([this](TPrntPrev*) { editor->close(); });
+    editor->Print1Click();
+    EXPECT_TRUE(terminated);
+    EXPECT_EQ(Environment.majoraxiscolor, screenAxis);
+    QFile config(QString::fromStdString(ConfigPath()));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(config.readAll().contains("majoraxiscolor= " + QByteArray::number(screenAxis)));
 }

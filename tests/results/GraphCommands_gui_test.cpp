@@ -68,7 +68,7 @@ TEST_F(GraphCommandsTest, MenusAndButtonsAsTheWindowOffersThem)
     };
     for (const Item& i :
          {Item{"SaveResultsasSparameterfile1", "&Save results as S parameter file", true},
-          Item{"Print2", "&Print", false}, Item{"SavegraphasBitmap1", "Save graph as &Bitmap", true},
+          Item{"Print2", "&Print", true}, Item{"SavegraphasBitmap1", "Save graph as &Bitmap", true},
           Item{"Squaregrid1", "&Square grid", true}, Item{"SmithZY1", "Smith Z/Y", true},
           Item{"Logfreqsweep1", "Lo&g freq sweep", true}, Item{"Trace12", "Trace &1 Limits", true},
           Item{"Trace22", "Trace &2 Limits", true}, Item{"MonteCarlo1", "&Tolerance Multi-Sweep", true},
@@ -101,7 +101,7 @@ TEST_F(GraphCommandsTest, MenusAndButtonsAsTheWindowOffersThem)
           Button{w.ToolButton2, "Print"}})
         EXPECT_EQ(b.button->toolTip().toStdString(), b.hint);
     EXPECT_FALSE(w.SpeedButton1->isEnabled());
-    EXPECT_FALSE(w.ToolButton2->isEnabled());
+    EXPECT_TRUE(w.ToolButton2->isEnabled());
     for (TRealEdit* e : {w.RealEdit1, w.RealEdit5, w.RealEdit7})
         EXPECT_FALSE(e->isReadOnly());
     EXPECT_TRUE(w.ComboBox1->isEnabled());

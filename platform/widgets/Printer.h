@@ -1,0 +1,49 @@
+#pragma once
+// The program's one printer and its set-up dialog. The printer works at a
+// fixed 600 dots per inch, so every printed size follows from that number;
+// without a real printer it prints to a PDF file. The set-up dialog goes
+// through a hook, as the file choosers do: the program installs Qt's print
+// dialog, tests answer it.
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+class QPrinter;
+
+inline constexpr int kPrinterDpi = 600;
+
+// Made on first use: the system's default printer, or a PDF file.
+QPrinter& Printer();
+// The PDF file printed to when none was chosen: the document's name with
+// ".pdf", in its folder.
+std::string DefaultPdfName(const std::string& documentFile);
+
+// PrinterSetupDialog1: lets the user choose the printer (or file), paper and
+// orientation; false when cancelled. The resolution stays at kPrinterDpi.
+bool ShowPrinterSetup(QPrinter& printer);
+
+using PrinterSetupHandler = std::function<bool(QPrinter&)>;
+// Installs a handler and returns the previous one. Without one the dialog
+// cancels and is reported as a hook failure.
+PrinterSetupHandler SetPrinterSetupHandler(PrinterSetupHandler handler);
+// The non-native Qt dialog.
+bool ShowQtPrinterSetup(QPrinter& printer);
+
+// Test hook: answers from a queue of handlers (each may change the printer and
+// says OK or Cancel) and counts the dialogs shown.
+class ScriptedPrinterSetup
+{
+public:
+    explicit ScriptedPrinterSetup(std::initializer_list<PrinterSetupHandler> answers = {});
+    ~ScriptedPrinterSetup();
+    ScriptedPrinterSetup(const ScriptedPrinterSetup&) = delete;
+    ScriptedPrinterSetup& operator=(const ScriptedPrinterSetup&) = delete;
+
+    int Shown() const { return shown_; }
+
+private:
+    std::deque<PrinterSetupHandler> answers_;
+    int shown_ = 0;
+    PrinterSetupHandler previous_;
+};

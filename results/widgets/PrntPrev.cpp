@@ -1,0 +1,331 @@
+#include "results/widgets/PrntPrev.h"
+
+#include "core/Environment.h"
+#include "core/Simdeclr.h"
+#include "core/widgets/RealEdit.h"
+#include "platform/BusyCursor.h"
+#include "platform/Faults.h"
+#include "platform/GuardedHandler.h"
+#include "platform/MessageBox.h"
+#include "platform/QtCanvas.h"
+#include "platform/widgets/Printer.h"
+#include "results/GraphStore.h"
+#include "results/widgets/Graph.h"
+#include "results/widgets/GraphIcons.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+TPrntPrev* PrntPrev = nullptr;
+bool PrintSchematic = true;
+
+namespace {
+
+// The preview box's canvas is a screen canvas.
+constexpr int kPreviewPpi = 96;
+// Doubling stops here: beyond it the schematic's and the plot's coordinates
+// would leave the 32-bit range of the drawing.
+constexpr int kMaxPrintScale = 1024;
+
+QPushButton* MakeButton(QWidget* parent, const char* icon, const QString& caption)
+{
+    auto* button = new QPushButton(GraphCommandIcon(icon), caption, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFrame* MakeShadow(QWidget* parent)
+{
+    auto* shape = new QFrame(parent);
+    shape->setAutoFillBackground(true);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Disabled, QPalette::Text));
+    shape->setPalette(palette);
+    return shape;
+}
+
+std::string Text(const QLabel* label)
+{
+    return label->text().toStdString();
+}
+
+std::string Text(const QLineEdit* edit)
+{
+    return edit->text().toStdString();
+}
+
+// The parameter name of a group of S11, S21, S12, S22 radios.
+std::string CheckedParameter(std::initializer_list<const QRadioButton*> radios)
+{
+    const char* names[] = {"S11", "S21", "S12", "S22"};
+    int i = 0;
+    for (const QRadioButton* r : radios) {
+        if (r->isChecked())
+            return names[i];
+        ++i;
+    }
+    return {};
+}
+
+} // namespace
+
+TPrntPrev::TPrntPrev(QWidget& mainWindow, TGraphwin& graph) : mainWindow_(mainWindow), graph_(graph)
+{
+    setWindowTitle("Print Preview");
+    setModal(true);
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    BitBtn3 = MakeButton(Panel1, "ReduceScale", "Reduce Print Scale");
+    BitBtn1 = MakeButton(Panel1, "IncreaseScale", "Increase Print Scale");
+    BitBtn4 = MakeButton(Panel1, "PrinterSetup", "Printer Setup");
+    BitBtn2 = MakeButton(Panel1, "ToolButton2", "Print");
+    auto* buttons = new QHBoxLayout(Panel1);
+    buttons->setContentsMargins(1, 0, 1, 0);
+    buttons->setSpacing(2);
+    for (QPushButton* b : {BitBtn3, BitBtn1, BitBtn4, BitBtn2}) {
+        b->setFixedHeight(23);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    Shape1 = MakeShadow(this);
+    Shape2 = MakeShadow(this);
+    PaintBox1 = new TPaintBox(this);
+
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, Guarded([this] { BitBtn3Click(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, Guarded([this] { BitBtn4Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
+    resize(474, 434);
+    FormCreate();
+    PrntPrev = this;
+}
+
+TPrntPrev::~TPrntPrev()
+{
+    // Never leave the printer colours behind in the configuration.
+    if (coloursExchanged_)
+        ExchangePrinterColours(Environment);
+    if (PrntPrev == this)
+        PrntPrev = nullptr;
+}
+
+void TPrntPrev::FormCreate()
+{
+    PrintScale = 3;
+    PrintSchematic = true;
+}
+
+void TPrntPrev::FormShow()
+{
+    if (coloursExchanged_)
+        return;
+    ExchangePrinterColours(Environment);
+    coloursExchanged_ = true;
+}
+
+void TPrntPrev::FormClose()
+{
+    if (!coloursExchanged_)
+        return;
+    ExchangePrinterColours(Environment);
+    coloursExchanged_ = false;
+    if (RepaintSheet)
+        RepaintSheet();
+    // The page's drawing left the graph's mappings, markers and read-outs
+    // behind, and the picture in printer colours.
+    if (graph_.isVisible())
+        graph_.Repaint();
+}
+
+void TPrntPrev::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        // 474 x 434 is the window's outer size: the layout below works from it.
+        const QSize frame = frameGeometry().size() - size();
+        resize(QSize(474, 434) - frame);
+        if (QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        GuardedHandler([this] { FormShow(); });
+    }
+    QDialog::showEvent(event);
+    GuardedHandler([this] { FormPaint(); });
+}
+
+void TPrntPrev::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Panel1->setGeometry(0, 0, width(), 25);
+    GuardedHandler([this] { FormPaint(); });
+}
+
+void TPrntPrev::done(int result)
+{
+    GuardedHandler([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TPrntPrev::FormPaint()
+{
+    const QPrinter& printer = Printer();
+    const int PW = printer.width();
+    const int PH = printer.height();
+    const QRect outer = frameGeometry();
+    const TPreviewLayout l = PreviewLayout(PW, PH, outer.width(), outer.height());
+    PreviewReduction = l.reduction;
+    PaintBox1->setGeometry(l.page.left, l.page.top, std::max(l.page.width, 1), std::max(l.page.height, 1));
+    Shape1->setGeometry(l.shadowRight.left, l.shadowRight.top, l.shadowRight.width, l.shadowRight.height);
+    Shape2->setGeometry(l.shadowBottom.left, l.shadowBottom.top, l.shadowBottom.width, l.shadowBottom.height);
+    PaintBox1->FitImage();
+    QImage& image = PaintBox1->Image();
+    image.fill(Qt::white);
+    {
+        TQtCanvas canvas(image, kPreviewPpi);
+        canvas.SetFontName(mainWindow_.font().family().toStdString());
+        canvas.SetFontSize(PreviewFontSize(PrintScale, PreviewReduction));
+        canvas.SetPenWidth(PrintScale);
+        DrawPage(canvas, PW, PH, image.width(), image.height(), PreviewReduction, false, {});
+    }
+    PaintBox1->update();
+}
+
+TGraphPageTexts TPrntPrev::GraphTexts() const
+{
+    const TGraphwin& g = graph_;
+    TGraphPageTexts t;
+    t.caption = mainWindow_.windowTitle().toStdString();
+    t.RealEdit1 = Text(g.RealEdit1);
+    t.RealEdit2 = Text(g.RealEdit2);
+    t.RealEdit3 = Text(g.RealEdit3);
+    t.RealEdit4 = Text(g.RealEdit4);
+    t.RealEdit5 = Text(g.RealEdit5);
+    t.RealEdit6 = Text(g.RealEdit6);
+    t.RealEdit7 = Text(g.RealEdit7);
+    t.ComboBox1 = g.ComboBox1->currentText().toStdString();
+    t.ComboBox2 = g.ComboBox2->currentText().toStdString();
+    t.trace1Parameter = CheckedParameter({g.RadioButton1, g.RadioButton2, g.RadioButton3, g.RadioButton4});
+    t.trace2Parameter = CheckedParameter({g.RadioButton5, g.RadioButton6, g.RadioButton7, g.RadioButton8});
+    t.Label1 = Text(g.Label1);
+    t.Label2 = Text(g.Label2);
+    t.Label3 = Text(g.Label3);
+    t.ChartZo = Text(g.ChartZo);
+    t.SeriesR1 = Text(g.SeriesR1);
+    t.SeriesX = Text(g.SeriesX);
+    t.ParallelG = Text(g.ParallelG);
+    t.ParallelB = Text(g.ParallelB);
+    t.SeriesR = Text(g.SeriesR);
+    t.SeriesXcomp = Text(g.SeriesXcomp);
+    t.ParallelR = Text(g.ParallelR);
+    t.ParallelXcomp = Text(g.ParallelXcomp);
+    return t;
+}
+
+void TPrntPrev::DrawPage(TCanvas& canvas, int PW, int PH, int PWp, int PHp, int divisor, bool printer,
+                         const std::function<void()>& newPage)
+{
+    const std::string caption = mainWindow_.windowTitle().toStdString();
+    TDrawStyle style;
+    style.fontFace = mainWindow_.font().family().toStdString();
+    if (PrintSchematic) {
+        DrawSchematicPage(canvas, TheSchema, PW, PH, PWp, PHp, PrintScale, divisor, caption, style);
+        return;
+    }
+    if (GraphKind == 6) {
+        DrawTablePage(canvas, *graph_.DataTable(), PH, PWp, PHp, caption, printer, newPage);
+        return;
+    }
+    // The plot keeps the results window's proportions, PrintScale printer pixels per screen pixel.
+    const int64_t plotW = graph_.PaintBox1->width();
+    const int64_t plotH = graph_.PaintBox1->height();
+    const int w = static_cast<int>(printer ? plotW * PrintScale : plotW * PWp * PrintScale / std::max(PW, 1));
+    const int h = static_cast<int>(printer ? plotH * PrintScale : plotH * PHp * PrintScale / std::max(PH, 1));
+    DrawGraphPage(canvas, PWp, PHp, w, h, GraphKind, GraphTexts(), [&](int L, int T, int pw, int ph, int S) {
+        // Large circles, the tangent triangle and the hatch of a negative
+        // stability factor reach far beyond the plot: they stay off the labels.
+        canvas.SetClipRect(L, T, L + pw, T + ph);
+        graph_.DrawGraph(canvas, L, T, pw, ph, printer);
+        graph_.DrawCursor(canvas, L, T, pw, ph, S, printer);
+        canvas.ClearClipRect();
+    });
+}
+
+void TPrntPrev::BitBtn1Click()
+{
+    PrintScale = std::min(PrintScale * 2, kMaxPrintScale);
+    FormPaint();
+}
+
+void TPrntPrev::BitBtn3Click()
+{
+    PrintScale = std::max(PrintScale / 2, 1);
+    FormPaint();
+}
+
+void TPrntPrev::BitBtn4Click()
+{
+    ShowPrinterSetup(Printer());
+    FormPaint();
+}
+
+void TPrntPrev::PrintPages(int PW, int PH, int fontSize, const std::function<void(const QImage&)>& page)
+{
+    // The page is drawn as an image at the printer's resolution: a printer
+    // has no inverting pens for the cursor and the stability hatching.
+    QImage image(PW, PH, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TQtCanvas canvas(image, kPrinterDpi);
+        canvas.SetPenStyle(TPenStyle::Solid);
+        canvas.SetFontName(mainWindow_.font().family().toStdString());
+        canvas.SetPenWidth(PrintScale);
+        canvas.SetFontSize(fontSize);
+        auto newPage = [&] {
+            page(image);
+            QPainter& p = canvas.Painter();
+            p.save();
+            p.setClipping(false);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(image.rect(), Qt::white);
+            p.restore();
+        };
+        DrawPage(canvas, PW, PH, PW, PH, 1, true, newPage);
+    }
+    page(image);
+}
+
+void TPrntPrev::BitBtn2Click()
+{
+    BusyCursor busy;
+    QPrinter& printer = Printer();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toFile && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QString::fromStdString(DefaultPdfName(Environment.filename)));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        // No page was printed: say so instead of passing for a success.
+        if (toFile)
+            throw IoError("Cannot print to the file", printer.outputFileName().toStdString());
+        ShowMessageBox("The printer " + printer.printerName().toStdString() + " cannot start printing",
+                       MsgSymbol::Error, MsgButtons::Ok);
+        return;
+    }
+    const int fontSize = PrinterFontSize(PrintScale, kPreviewPpi, printer.resolution());
+    // One job: later pages of a table are new pages of it.
+    bool first = true;
+    PrintPages(printer.width(), printer.height(), fontSize, [&](const QImage& page) {
+        if (!first)
+            printer.newPage();
+        first = false;
+        painter.drawImage(0, 0, page);
+    });
+    painter.end();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// "Print Preview": the printer page reduced to fit the window, showing the
+// schematic, the graph with its labels or the data table, with the print
+// scale, the printer set-up and Print. While it is open the configuration's
+// screen colours and their printer twins have changed places.
+
+#include "results/PrintPage.h"
+
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QImage;
+class QPushButton;
+class TGraphwin;
+class TPaintBox;
+
+// True: preview and print the schematic; false: the results. The editor's
+// Print sets it true, the results window's false, just before the preview shows.
+extern bool PrintSchematic;
+
+class TPrntPrev : public QDialog
+{
+    Q_OBJECT
+public:
+    // The main window gives the caption and the font face.
+    TPrntPrev(QWidget& mainWindow, TGraphwin& graph);
+    ~TPrntPrev() override;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    // Lays out and draws the reduced page; runs at every paint and resize.
+    void FormPaint();
+    void BitBtn1Click(); // "Increase Print Scale"
+    void BitBtn3Click(); // "Reduce Print Scale"
+    void BitBtn4Click(); // "Printer Setup"
+    void BitBtn2Click(); // "Print"; the window stays open
+
+    // Draws the pages of a print of PW x PH printer pixels, one image at the
+    // printer's resolution each, and hands each on as it is finished.
+    void PrintPages(int PW, int PH, int fontSize, const std::function<void(const QImage&)>& page);
+
+    // Printer pixels per screen pixel (graph) or per schematic unit.
+    int PrintScale = 3;
+    int PreviewReduction = 1;
+    // Repaints the editor's sheet; the main window sets it.
+    std::function<void()> RepaintSheet;
+
+    QFrame* Panel1;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn2;
+    TPaintBox* PaintBox1;
+    QFrame* Shape1;
+    QFrame* Shape2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void done(int result) override;
+
+private:
+    void DrawPage(TCanvas& canvas, int PW, int PH, int PWp, int PHp, int divisor, bool printer,
+                  const std::function<void()>& newPage);
+    TGraphPageTexts GraphTexts() const;
+
+    QWidget& mainWindow_;
+    TGraphwin& graph_;
+    // The colours are exchanged once per opening and put back once.
+    bool coloursExchanged_ = false;
+};
+
+// The one preview, made at program start; null until then.
+extern TPrntPrev* PrntPrev;
