@@ -115,6 +115,14 @@ void TComponentDialog::FixSize(int height)
     setFixedSize(width, height > 0 ? height : hint.height());
 }
 
+void TComponentDialog::ShowGroup(QWidget* group, bool shown, int height)
+{
+    group->setVisible(shown);
+    FixSize(height);
+    if (isVisible())
+        KeepOnScreen(pos());
+}
+
 TcomponentRec& TComponentDialog::Component()
 {
     return TheSchema.drawdat.comps[EditCompIndex];

@@ -35,6 +35,9 @@ protected:
     void CentreOnScreen();
     // Fixed border: the layout's width, and the given height (0: the layout's).
     void FixSize(int height = 0);
+    // A group shown or hidden with the form height that goes with it; the dialog stays on
+    // the screen as it grows.
+    void ShowGroup(QWidget* group, bool shown, int height);
     // The component EditCompIndex names.
     static TcomponentRec& Component();
 

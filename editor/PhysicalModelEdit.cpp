@@ -183,8 +183,5 @@ void TPhysicalModelDialog::CheckBox1Click()
 void TPhysicalModelDialog::FormPaint()
 {
     const bool on = CheckBox1->isChecked();
-    GroupBox2->setVisible(on);
-    FixSize(on ? heightWithModel_ : heightWithout_);
-    if (isVisible())
-        KeepOnScreen(pos());
+    ShowGroup(GroupBox2, on, on ? heightWithModel_ : heightWithout_);
 }

@@ -6,11 +6,13 @@
 #include "platform/TextFile.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QPointer<Tedittextdlg> edittextdlg;
@@ -36,6 +38,7 @@ Tedittextdlg::Tedittextdlg(QWidget* mainWindow) : TComponentDialog(mainWindow)
     Edit1 = new QLineEdit;
     Edit1->setObjectName("Edit1");
     Edit1->setMinimumWidth(280);
+    Edit1->installEventFilter(this);
     // Typing stops at the item's 64 characters, pasting too; a text set by code stays whole.
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text.size() > MaxTextLength) {
@@ -108,6 +111,16 @@ void Tedittextdlg::FormShow()
     CentreOnScreen();
     Edit1->setFocus();
     Edit1->selectAll();
+    selectOnActivation_ = true;
+}
+
+bool Tedittextdlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1 && event->type() == QEvent::FocusIn && selectOnActivation_ && isActiveWindow()) {
+        selectOnActivation_ = false;
+        QTimer::singleShot(0, Edit1, [this] { Edit1->selectAll(); });
+    }
+    return TComponentDialog::eventFilter(watched, event);
 }
 
 void Tedittextdlg::OKBtnClick()

@@ -31,6 +31,12 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The whole text is selected again when the window really takes the focus: a
+    // focus lost before that, as the window system activates it, drops the selection.
+    bool selectOnActivation_ = false;
 };
 
 extern QPointer<Tedittextdlg> edittextdlg;

@@ -107,10 +107,7 @@ void TWindingsDialog::CheckBox1Click()
 void TWindingsDialog::FormPaint()
 {
     const bool on = CheckBox1->isChecked();
-    GroupBox1->setVisible(on);
-    FixSize(on ? heightWithModel_ : heightWithout_);
-    if (isVisible())
-        KeepOnScreen(pos());
+    ShowGroup(GroupBox1, on, on ? heightWithModel_ : heightWithout_);
 }
 
 Tedittransformerdlg::Tedittransformerdlg(QWidget* mainWindow) : TWindingsDialog(mainWindow, TransformerForm)

@@ -2,11 +2,19 @@
 #include "editor/Bipolaredit.h"
 #include "tests/support/EditDialogFixture.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
+
+// The focus leaving the edit, whether or not the window system has made the dialog active.
+void leave(QWidget* edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
 
 class BipolarDialog : public EditDialogFixture
 {
@@ -73,10 +81,10 @@ TEST_F(BipolarDialog, LeavingADataEditRecomputesTheModel)
     placeBallPark(true);
     EXPECT_FALSE(Edit<Teditbipolardlg>(Last(), [](Teditbipolardlg* d) {
         Retype(d->RealEdit12, "2m");
-        QTest::keyClick(d->RealEdit12, Qt::Key_Tab);
+        leave(d->RealEdit12);
         EXPECT_EQ(d->Label15->text(), "Re=13R");
         Retype(d->RealEdit14, "50");
-        d->RealEdit13->setFocus();
+        leave(d->RealEdit14);
         EXPECT_EQ(d->RealEdit10->text(), "60MHz");
         Press(d, "Cancel");
     }));

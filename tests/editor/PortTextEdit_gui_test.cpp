@@ -75,6 +75,9 @@ TEST_F(TextDialog, IsFilledAndReadByItsCallers)
     WhenShown<Tedittextdlg>([](Tedittextdlg* d) {
         EXPECT_EQ(d->windowTitle(), "Edit text");
         EXPECT_EQ(d->Edit1->text(), "Input match");
+        // Typing replaces the text, once the window has the focus.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::qWait(20);
         EXPECT_EQ(d->Edit1->selectedText(), "Input match");
         EXPECT_EQ(d->ComboBox1->currentText(), "12");
         // Centred on the screen.
