@@ -2,6 +2,8 @@
 # ./test.sh  installs what is missing, builds, checks style and runs every test headless.
 source "$(dirname "$0")/tools/setup.sh"
 "$TARVO_ROOT/tools/check-style.sh"
+# Every build here treats warnings as errors.
+tarvo_configure -DTARVO_WERROR=ON
 tarvo_build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "${TARVO_JOBS:-$(nproc)}" --timeout 300
@@ -10,7 +12,8 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "${TARVO_JOBS:-$(nproc)}" -
 # (Debug keeps the index checks): the file readers meet damaged and over-sized input there,
 # and the sweep and the charts extreme values.
 ASAN_DIR="$TARVO_ROOT/build-asan"
-cmake -S "$TARVO_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=OFF >/dev/null
+cmake -S "$TARVO_ROOT" -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_SANITIZE=ON -DTARVO_BENCH=OFF \
+    -DTARVO_WERROR=ON >/dev/null
 cmake --build "$ASAN_DIR" -j "${TARVO_JOBS:-$(nproc)}" --target core_tests simulation_tests results_tests
 for t in core simulation results; do
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$ASAN_DIR/tests/$t/${t}_tests" --gtest_brief=1
@@ -22,7 +25,7 @@ done
 if command -v clang++ >/dev/null; then
     FUZZ_DIR="$TARVO_ROOT/build-fuzz"
     CC=clang CXX=clang++ cmake -S "$TARVO_ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTARVO_FUZZ=ON -DTARVO_BENCH=OFF >/dev/null
+        -DTARVO_FUZZ=ON -DTARVO_BENCH=OFF -DTARVO_WERROR=ON >/dev/null
     cmake --build "$FUZZ_DIR" -j "${TARVO_JOBS:-$(nproc)}" --target file_readers_fuzz document_fuzz vorpex_config_fuzz
     corpus="$TARVO_ROOT/tests/fuzz/corpus"
     fuzz() { # reader, target, seconds, corpus folder

@@ -9,8 +9,23 @@ for f in $files; do
     if grep -q $'\t' "$f"; then echo "tab in $f"; bad=1; fi
     if grep -q '[[:blank:]]$' "$f"; then echo "trailing blank in $f"; bad=1; fi
 done
-cxx=$(echo "$files" | grep -E '\.(cpp|h)$' || true)
-if [ -n "$cxx" ] && command -v clang-format >/dev/null; then
-    clang-format --dry-run -Werror $cxx || bad=1
+# Each version of clang-format formats a little differently: the sources follow this one.
+needed=14
+formatter=""
+for candidate in "clang-format-$needed" clang-format; do
+    if command -v "$candidate" >/dev/null &&
+        "$candidate" --version | grep -qE "clang-format version $needed\."; then
+        formatter="$candidate"
+        break
+    fi
+done
+if [ -z "$formatter" ]; then
+    echo "style check needs clang-format $needed (Debian: apt-get install clang-format-$needed);" \
+        "found: $(clang-format --version 2>/dev/null || echo none)"
+    exit 1
 fi
-[ $bad -eq 0 ] || { echo "style check failed (run: clang-format -i on the files above)"; exit 1; }
+cxx=$(echo "$files" | grep -E '\.(cpp|h)$' || true)
+if [ -n "$cxx" ]; then
+    "$formatter" --dry-run -Werror $cxx || bad=1
+fi
+[ $bad -eq 0 ] || { echo "style check failed (run: $formatter -i on the files above)"; exit 1; }

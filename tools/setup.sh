@@ -3,7 +3,7 @@
 set -euo pipefail
 
 TARVO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang libclang-rt-14-dev clang-format fonts-dejavu-core locales poppler-utils)
+    libbenchmark-dev clang libclang-rt-14-dev clang-format-14 fonts-dejavu-core locales poppler-utils)
 
 tarvo_install_missing() {
     local missing=()
@@ -20,10 +20,17 @@ tarvo_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-tarvo_build() {
+# Configures the build folder; the arguments go to cmake (-D options).
+tarvo_configure() {
     BUILD_DIR="${BUILD_DIR:-$TARVO_ROOT/build}"
     cmake -S "$TARVO_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$BUILD_DIR" -j "${TARVO_JOBS:-$(nproc)}"
+}
+
+# Builds the named targets of the configured folder, everything when none is named.
+tarvo_build() {
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$BUILD_DIR" -j "${TARVO_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # The file tests run once under a comma locale when one can be had.

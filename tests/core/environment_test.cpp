@@ -197,8 +197,9 @@ TEST_F(EnvironmentTest, ReadOnlyProgramFolderIsReadAndTheUserFolderWritten)
     const QFileDevice::Permissions readOnly =
         QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QTemporaryDir userHome;
-    if (::geteuid() == 0) // the child runs as nobody
+    if (::geteuid() == 0) { // the child runs as nobody
         ASSERT_EQ(::chown(userHome.path().toLocal8Bit().constData(), 65534, 65534), 0);
+    }
     QFile::setPermissions(dir.path(), QFileDevice::WriteOwner | readOnly);
     WriteAll(path, "gridon= FALSE\r\n");
     QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::ReadOther);

@@ -74,9 +74,11 @@ TEST(DefaultValues, OneTypedTextStoresItsValueOrKeepsTheOldOneWithAReason)
         EXPECT_DOUBLE_EQ(ValueOf(env, c.field), c.stored) << c.field << " \"" << c.text << '"';
         EXPECT_EQ(why.size(), c.refused ? 1u : 0u) << c.field << " \"" << c.text << '"';
         // Nothing else moves.
-        for (int other = 0; other < DefaultValueCount; ++other)
-            if (other != c.field)
+        for (int other = 0; other < DefaultValueCount; ++other) {
+            if (other != c.field) {
                 EXPECT_DOUBLE_EQ(ValueOf(env, other), ValueOf(Defaults(), other)) << c.text;
+            }
+        }
     }
 }
 

@@ -220,7 +220,8 @@ TEST_F(QtDialogsTest, AConvertedFilterListsItsExtensionInEitherCase)
     WhenShown<QFileDialog>([&](QFileDialog* d) {
         auto* view = d->findChild<QAbstractItemView*>("listView");
         ASSERT_NE(view, nullptr);
-        QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 5000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 5000));
         for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
             listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
         d->reject();

@@ -122,7 +122,7 @@ TEST_F(SimulationRunTest, PortOneOnlyWritesThreeNumbersAndForcesS11)
 // run refuses the file, as the window's command does, and delivers the table.
 TEST_F(SimulationRunTest, ResultFileOnlyAtFiftyOhmsOnBothPorts)
 {
-    for (const auto [zo1, zo2] : {std::pair{50.0, 75.0}, std::pair{25.0, 50.0}}) {
+    for (const auto& [zo1, zo2] : {std::pair{50.0, 75.0}, std::pair{25.0, 50.0}}) {
         circuit::Reset(TheSchema);
         circuit::Port1(TheSchema, 100, 100, zo1);
         circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
