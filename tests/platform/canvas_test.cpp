@@ -462,10 +462,13 @@ TEST(QtCanvas, ClipRectHoldsEveryFigureInsideUntilCleared)
         c.FillRect(60, 60, 64, 64);
     }
     const QRect inside(10, 20, 30, 10);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 64; ++x)
-            if (!inside.contains(x, y))
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (!inside.contains(x, y)) {
                 ASSERT_FALSE(inked(image, x, y)) << x << "," << y;
+            }
+        }
+    }
     EXPECT_TRUE(inked(image, 20, 25));
     // Cleared: drawing reaches the whole picture again.
     EXPECT_TRUE(inked(image, 62, 62));
