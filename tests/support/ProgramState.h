@@ -2,7 +2,37 @@
 // fresh start has before the main window fills them.
 #pragma once
 
+#include "core/Environment.h"
+#include "core/Simdeclr.h"
+#include "core/cplxmath.h"
+#include "platform/Random.h"
+#include "results/GraphDraw.h"
+#include "results/GraphStore.h"
+#include "results/MultiSweep.h"
+#include "simulation/SimulationRun.h"
+#include "simulation/cLUdec.h"
+
 // The document, the configuration, the run's mode flags and numeric flags,
 // the result store and the random source. The editor's pointer state is the
 // editor's own (ResetEditorState).
-void ResetProgramState();
+inline void ResetProgramState()
+{
+    NewSchema(TheSchema);
+    // A new schematic keeps these flags, and the document outlives a test.
+    TheSchema.simulated = false;
+    TheSchema.circleson = false;
+    Environment = TenvironmentProps{};
+    ToleranceMode = SecondToleranceMode = 0;
+    MatchMode = 0;
+    MatchFrequency = 0;
+    CirclesOn = false;
+    AutoscaleAsked = false;
+    ComplexOverflow = false;
+    LUMathError = false;
+    PointCount = 0;
+    MultiSweepValid = false;
+    StoredRuns = 0;
+    EscPressed = false;
+    MultiSweepActive = false;
+    SeedRandom(1);
+}

@@ -60,3 +60,78 @@ public:
     int busy = 0, idle = 0, finished = 0;
     bool repainted = false; // what the last SheetBusy asked
 };
+
+inline void RecordingSink::SetFreqRange(double start, double stop)
+{
+    calls.push_back("SetFreqRange");
+    freqStart = start;
+    freqStop = stop;
+}
+
+inline void RecordingSink::SetTrace1Limits(double, double)
+{
+    calls.push_back("SetTrace1Limits");
+}
+
+inline void RecordingSink::SetTrace2Limits(double, double)
+{
+    calls.push_back("SetTrace2Limits");
+}
+
+inline void RecordingSink::ShowResults()
+{
+    calls.push_back("ShowResults");
+}
+
+inline void RecordingSink::StartPlot(int kind, int)
+{
+    calls.push_back("StartPlot");
+    startKind = kind;
+    ++plots;
+    points.clear();
+}
+
+inline void RecordingSink::AddPoint(double f, double y1, double y2, double cre, double cim, double r,
+                                    double k)
+{
+    points.push_back({f, y1, y2, cre, cim, r, k});
+}
+
+inline void RecordingSink::EnableSelectors(bool a, bool b, bool c)
+{
+    s11 = a;
+    s21s12 = b;
+    s22 = c;
+}
+
+inline void RecordingSink::CirclesSwitchedOff()
+{
+    calls.push_back("CirclesSwitchedOff");
+}
+
+inline std::string RecordingSink::ChooseResultFile()
+{
+    calls.push_back("ChooseResultFile");
+    return resultFile;
+}
+
+inline void RecordingSink::TableFinished()
+{
+    calls.push_back("TableFinished");
+}
+
+inline void RecordingSink::DrawCursor()
+{
+    calls.push_back("DrawCursor");
+}
+
+inline void RecordingSink::ScrollBar1Change()
+{
+    calls.push_back("ScrollBar1Change");
+}
+
+inline void RecordingSink::ClearMultiSweep()
+{
+    calls.push_back("ClearMultiSweep");
+    ++runs;
+}
