@@ -50,14 +50,19 @@ TPoint shifted(TPoint p)
 
 } // namespace
 
-void CopySelection(const Tschema& schema)
+void ClearClipboard()
 {
-    const TDrawData& d = schema.drawdat;
     ClipCompCount = ClipShortCount = ClipTextCount = ClipShapeCount = 0;
     for (auto& set : ClipTwoPortSets)
         set.reset();
     for (auto& set : ClipOnePortSets)
         set.reset();
+}
+
+void CopySelection(const Tschema& schema)
+{
+    const TDrawData& d = schema.drawdat;
+    ClearClipboard();
     for (int32_t i = 1; i <= d.numshorts; ++i)
         if (d.shorts[i].startselected || d.shorts[i].finishselected)
             ClipShorts[++ClipShortCount] = d.shorts[i];

@@ -29,6 +29,7 @@ extern int32_t ClipShapeCount;
 extern std::array<std::unique_ptr<T2pdatarray>, MaxDataSets + 1> ClipTwoPortSets;
 extern std::array<std::unique_ptr<T1pdatarray>, MaxDataSets + 1> ClipOnePortSets;
 
+void ClearClipboard();
 // Empties the clipboard, then copies in document order every wire with a
 // selected end, every selected component, text item and line. Ports are not copied.
 void CopySelection(const Tschema& schema);

@@ -63,6 +63,8 @@ TDrawingEdit::TDrawingEdit(QWidget* parent)
     buildMenus();
     buildToolBars();
     buildSheetArea();
+    connectSheetMouse();
+    buildPopupMenus();
     help_ = new THelpViewer(":/help", this);
     qApp->installEventFilter(this);
     FormCreate();
@@ -151,12 +153,18 @@ void TDrawingEdit::buildToolBars()
     button("SaveFileButton", "Save", "Save File", [this] { Save2Click(); });
     button("PrintButton", "Print", "Print", [this] { Print1Click(); });
     ToolBar1->addSeparator();
+    button("CutButton", "Cut", "Cut", [this] { Cut1Click(); });
+    button("CopyButton", "Copy", "Copy", [this] { Copy1Click(); });
+    button("PasteButton", "Paste", "Paste", [this] { Paste1Click(); });
+    button("DeleteButton", "Delete", "Delete", [this] { Delete1Click(); });
+    ToolBar1->addSeparator();
     button("SpeedButton1", "Simulate", "Simulate circuit", [this] { SpeedButton1Click(); });
-    QAction* tune = ToolBar1->addAction("Tune");
-    tune->setObjectName("SpeedButton2");
-    tune->setToolTip("Tune circuit elements");
-    tune->setCheckable(true);
-    tune->setEnabled(false);
+    // Sticky: a click toggles it before the handler runs.
+    SpeedButton2 = button("SpeedButton2", "Tune", "Tune circuit elements", [this] { SpeedButton2Click(); });
+    SpeedButton2->setCheckable(true);
+    ToolBar1->addSeparator();
+    button("ToolButton11", "Line", "Draw Line", [this] { Line1Click(); });
+    button("ToolButton34", "Text", "Draw Text", [this] { Text1Click(); });
     ToolBar1->addSeparator();
     button("ToolButton16", "Match", "Match Assistant", [this] { ToolButton16Click(); });
     button("ToolButton31", "Atten", "Attenualtor Assistant", [this] { ToolButton31Click(); });
@@ -164,7 +172,7 @@ void TDrawingEdit::buildToolBars()
     button("ToolButton14", "Calc", "RF Calculator", [this] { ResonanceReactance1Click(); });
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    // The flat palette; its tools arrive with the mouse editing.
+    // The flat palette.
     ToolBar2 = new QToolBar("ToolBar2", this);
     ToolBar2->setObjectName("ToolBar2");
     ToolBar2->setOrientation(Qt::Vertical);
@@ -194,8 +202,8 @@ void TDrawingEdit::buildToolBars()
         QAction* a = ToolBar2->addAction(p.text);
         a->setObjectName(p.name);
         a->setToolTip(p.hint);
-        a->setEnabled(false);
     }
+    connectPalette();
 }
 
 void TDrawingEdit::buildMenus()
@@ -234,36 +242,57 @@ void TDrawingEdit::buildMenus()
     command(file, "Exit2", "E&xit", [this] { Exit2Click(); });
 
     QMenu* edit = menu("&Edit");
-    item(edit, "SelectCursor1", "Select Cursor", Qt::Key_Escape);
-    item(edit, "BlockSelect1", "&Block Select");
+    command(
+        edit, "SelectCursor1", "Select Cursor", [this] { SelectCursor1Click(); }, Qt::Key_Escape);
+    command(edit, "BlockSelect1", "&Block Select", [this] { BlockSelect1Click(); });
     edit->addSeparator();
-    item(edit, "Cut1", "Cut", QKeySequence("Ctrl+X"));
-    item(edit, "Copy1", "Copy", QKeySequence("Ctrl+C"));
-    item(edit, "Paste1", "Paste", QKeySequence("Ctrl+V"));
-    item(edit, "Duplicate1", "Duplicate", QKeySequence("Ctrl+D"));
-    item(edit, "Delete1", "Delete", Qt::Key_Delete);
-    item(edit, "RotateComp1", "Orientation", Qt::Key_Space);
+    command(
+        edit, "Cut1", "Cut", [this] { Cut1Click(); }, QKeySequence("Ctrl+X"));
+    command(
+        edit, "Copy1", "Copy", [this] { Copy1Click(); }, QKeySequence("Ctrl+C"));
+    command(
+        edit, "Paste1", "Paste", [this] { Paste1Click(); }, QKeySequence("Ctrl+V"));
+    command(
+        edit, "Duplicate1", "Duplicate", [this] { Duplicate1Click(); }, QKeySequence("Ctrl+D"));
+    command(
+        edit, "Delete1", "Delete", [this] { Delete1Click(); }, Qt::Key_Delete);
+    command(
+        edit, "RotateComp1", "Orientation", [this] { RotateComp1Click(); }, Qt::Key_Space);
+    // The text after the tab shows in the short-cut column.
+    command(edit, "Editcomponent1", "Edit component\t(mouse dblclk)", [this] { Editcomponent1Click(); });
 
     QMenu* component = menu("&Component");
     QMenu* passive = component->addMenu("&Passive");
-    item(passive, "Resistor1", "&Resistor", Qt::Key_R);
-    item(passive, "Capacitor1", "&Capacitor", Qt::Key_C);
-    item(passive, "Inductor1", "&Inductor", Qt::Key_L);
-    item(passive, "TransmissionLine1", "Transmission &Line", Qt::Key_X);
-    item(passive, "Transformer1", "&Transformer", Qt::Key_T);
+    command(
+        passive, "Resistor1", "&Resistor", [this] { Resistor1Click(); }, Qt::Key_R);
+    command(
+        passive, "Capacitor1", "&Capacitor", [this] { Capacitor1Click(); }, Qt::Key_C);
+    command(
+        passive, "Inductor1", "&Inductor", [this] { Inductor1Click(); }, Qt::Key_L);
+    command(
+        passive, "TransmissionLine1", "Transmission &Line", [this] { TransmissionLine1Click(); }, Qt::Key_X);
+    command(
+        passive, "Transformer1", "&Transformer", [this] { Transformer1Click(); }, Qt::Key_T);
     QMenu* active = component->addMenu("&Active");
-    item(active, "OpAmp1", "&Op-Amp", Qt::Key_O);
+    command(
+        active, "OpAmp1", "&Op-Amp", [this] { OpAmp1Click(); }, Qt::Key_O);
     QMenu* sparam = component->addMenu("&S Parameter");
-    item(sparam, "SParameterOnePort1", "S Parameter One Port");
-    item(sparam, "SParameterTwoPort1", "&S Parameter Two Port", Qt::Key_S);
-    item(component, "Port11", "Measurement Port &1", Qt::Key_1);
-    item(component, "Port21", "Measurement Port &2", Qt::Key_2);
-    item(component, "ConnectingWire1", "Connecting &Wire", Qt::Key_W);
-    item(component, "Gnd1", "&Ground connection", Qt::Key_G);
+    command(sparam, "SParameterOnePort1", "S Parameter One Port", [this] { SParameterOnePort1Click(); });
+    command(
+        sparam, "SParameterTwoPort1", "&S Parameter Two Port", [this] { SParameterTwoPort1Click(); },
+        Qt::Key_S);
+    command(
+        component, "Port11", "Measurement Port &1", [this] { Port11Click(); }, Qt::Key_1);
+    command(
+        component, "Port21", "Measurement Port &2", [this] { Port21Click(); }, Qt::Key_2);
+    command(
+        component, "ConnectingWire1", "Connecting &Wire", [this] { ConnectingWire1Click(); }, Qt::Key_W);
+    command(
+        component, "Gnd1", "&Ground connection", [this] { Gnd1Click(); }, Qt::Key_G);
 
     QMenu* draw = menu("&Draw");
-    item(draw, "Line1", "&Line");
-    item(draw, "Text1", "&Text");
+    command(draw, "Line1", "&Line", [this] { Line1Click(); });
+    command(draw, "Text1", "&Text", [this] { Text1Click(); });
 
     QMenu* analyse = menu("&Analyse");
     command(analyse, "Run1", "&Simulate", [this] { Run1Click(); });

@@ -2,6 +2,8 @@
 // TDrawingEdit: the main window with the schematic sheet, its menus and tool
 // bars, the file commands, and the program's start-up and shut-down steps.
 #include "core/Environment.h"
+#include "core/Selection.h"
+#include "editor/EditorState.h"
 #include "results/GraphStore.h"
 #include "simulation/SimulationRun.h"
 
@@ -90,12 +92,80 @@ public:
     // marks the document modified. A ground, or a kind without a dialog, opens nothing.
     bool EditComponentDialog(int index);
 
+    // Mouse tools on the sheet, in sheet pixels. Other code calls the press
+    // handler with a made-up point to arm a tool (a simulated press).
+    void PaintBox1MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBox1MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBox1MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBox1DblClick();
+    // The hit test over the rectangle from AnchorPt to LastPt.
+    bool SelectInRect();
+    // Measures text items as the sheet draws them.
+    TTextMeasurer SheetTextMeasurer() const;
+
+    // Tool selection: menus, pop-up items and the parts palette.
+    void Resistor1Click();
+    void Capacitor1Click();
+    void Inductor1Click();
+    void TransmissionLine1Click();
+    void Transformer1Click();
+    void OpAmp1Click();
+    void SParameterOnePort1Click();
+    void SParameterTwoPort1Click();
+    void Port11Click();
+    void Port21Click();
+    void ConnectingWire1Click();
+    void Gnd1Click();
+    void SelectCursor1Click();
+    void BlockSelect1Click();
+    void Line1Click();
+    void Text1Click();
+    void Wire1Click();
+    void Gnd2Click();
+    void Resistor2Click();
+    void Capacitor3Click();
+    void Inductor3Click();
+    void TxLine1Click();
+    void MenuItem18Click();
+    void Cancel1Click() { SelectCursor1Click(); }
+    // Palette buttons: points relative to the pressed button.
+    void ToolButton20MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton21MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton22MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton23MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton24MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton13MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton12MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton25MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton19MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton26MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton20MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton20MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void ToolButton18MouseUp();
+    void ToolButton12Click();
+    // The flat palette's button of a press handler ("ToolButton20" ...).
+    QToolButton* PaletteButton(const char* name) const;
+
+    // Edit commands on the selection, and the internal clipboard.
+    void Delete1Click();
+    void Delete2Click() { Delete1Click(); }
+    void Cut1Click();
+    void Copy1Click() { CopySelection(); }
+    void CopySelection();
+    void Paste1Click();
+    void Duplicate1Click();
+    void RotateComp1Click();
+    void Editcomponent1Click();
+    void edit2Click() { Editcomponent1Click(); }
+
     // Simulation and help.
     // False when the run ended before its sweep.
     bool RunSimulation();
     void Run1Click() { RunSimulation(); }
     void Tune1Click() { SpeedButton1Click(); }
     void SpeedButton1Click() { RunSimulation(); }
+    // The Tune button has toggled: down, tune mode and one run; up, the select tool.
+    void SpeedButton2Click();
     void Contents1Click();
     void GettingStarted1Click();
     void About1Click();
@@ -130,7 +200,11 @@ public:
     QScrollBar* ScrollBar2 = nullptr; // vertical
     QWidget* Panel1 = nullptr;        // where the two scroll bars meet
     QToolBar* ToolBar1 = nullptr;
-    QToolBar* ToolBar2 = nullptr; // the parts palette
+    QToolBar* ToolBar2 = nullptr;    // the parts palette
+    QAction* SpeedButton2 = nullptr; // Tune
+    QMenu* PopupMenu1 = nullptr;     // on a hit item or a block
+    QMenu* PopupMenu2 = nullptr;     // on an empty spot
+    QMenu* PopupMenu3 = nullptr;     // while a placement is armed
     QList<QMenu*> MainMenu1;
     QList<QMenu*> MainMenu2;
     QImage GridBitmap;
@@ -166,6 +240,31 @@ private:
     bool confirmDiscard();
     bool loadAtStartUp(const std::string& fileName);
     void showHelpError();
+
+    // Mouse tools.
+    void connectSheetMouse();
+    void buildPopupMenus();
+    void connectPalette();
+    void rightPress(int X, int Y, TPoint P);
+    void drawFeedback(TPoint Q, TPoint P);
+    void dragSelection(TPoint Q, TPoint P);
+    void releaseText(int X, int Y);
+    void releaseLine(TPoint R);
+    void releaseWire(TMouseButton button, Qt::KeyboardModifiers shift, int X, int Y, TPoint R);
+    void releaseSelect(TPoint R);
+    void releaseBlockSelect();
+    void placeComponent(TPoint R);
+    void placePort(TPoint R);
+    void tuneRelease(TPoint R);
+    void returnToSelect();
+    void drawRubberBand(TPoint a, TPoint b);
+    // The ghost starts at LastPt when it lies on the sheet, else off the sheet.
+    void startAtMouse(int tool, bool arrow = true);
+    void startOffSheet(int tool);
+    // Port 1 or 2 armed, its ghost at the mouse.
+    void startPort(int tool);
+    void paletteMouseDown(int tool, const char* flatButton, int X, int Y);
+    bool dropOnVisibleSheet(TPoint p) const;
 
     QWidget* sheetArea_ = nullptr;
     QWidget* resultsWindow_ = nullptr;

@@ -11,6 +11,7 @@ bool BlockSelected = false;
 TPoint WireChainStart = NoWireChain;
 bool Modified = false;
 std::int32_t EditCompIndex = 0;
+TPoint PaletteDragOffset;
 
 void ResetEditorState()
 {

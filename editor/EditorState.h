@@ -16,6 +16,13 @@ inline constexpr int tmTune = -10;
 inline constexpr int tmText = -11;
 inline constexpr int tmLine = -12;
 
+enum class TMouseButton
+{
+    Left,
+    Right,
+    Middle
+};
+
 // WireChainStart when no wire chain is being drawn.
 inline constexpr TPoint NoWireChain{-1000, -1000};
 
@@ -30,6 +37,8 @@ extern bool BlockSelected;
 extern TPoint WireChainStart;
 extern bool Modified;
 extern std::int32_t EditCompIndex; // 1-based index into comps of the component a dialog edits
+// The pressed palette button's top-left corner in sheet coordinates.
+extern TPoint PaletteDragOffset;
 
 // The pointer state of a fresh schematic (select tool, no chain, not modified).
 void ResetEditorState();

@@ -63,11 +63,14 @@ void LowPass7(Tschema& s, const double (&g)[7]);
 // raw records: nothing is computed for them.
 struct SchemaBuilder
 {
-    std::unique_ptr<Tschema> doc = std::make_unique<Tschema>();
+    std::unique_ptr<Tschema> doc;
+    // Set when the builder adds to a document of the program (TheSchema) as it stands.
+    Tschema* target = nullptr;
 
     SchemaBuilder();
-    Tschema& operator*() { return *doc; }
-    TDrawData& dd() { return doc->drawdat; }
+    explicit SchemaBuilder(Tschema& into) : target(&into) {}
+    Tschema& operator*() { return target ? *target : *doc; }
+    TDrawData& dd() { return (**this).drawdat; }
 
     TcomponentRec& Comp(int ctype, int x, int y, int crot = 1);
     TshortRec& Wire(int x1, int y1, int x2, int y2);
@@ -195,7 +198,7 @@ inline void LowPass7(Tschema& s, const double (&g)[7])
 
 } // namespace circuit
 
-inline SchemaBuilder::SchemaBuilder()
+inline SchemaBuilder::SchemaBuilder() : doc(std::make_unique<Tschema>())
 {
     NewSchema(*doc);
     doc->drawdat.P1.crot = 1;
@@ -204,7 +207,7 @@ inline SchemaBuilder::SchemaBuilder()
 
 inline TcomponentRec& SchemaBuilder::Comp(int ctype, int x, int y, int crot)
 {
-    TDrawData& d = doc->drawdat;
+    TDrawData& d = dd();
     ++d.numcomps;
     TcomponentRec& c = d.comps[d.numcomps];
     c = TcomponentRec{};
@@ -216,7 +219,7 @@ inline TcomponentRec& SchemaBuilder::Comp(int ctype, int x, int y, int crot)
 
 inline TshortRec& SchemaBuilder::Wire(int x1, int y1, int x2, int y2)
 {
-    TDrawData& d = doc->drawdat;
+    TDrawData& d = dd();
     ++d.numshorts;
     d.shorts[d.numshorts] = TshortRec{false, false, {x1, y1}, {x2, y2}};
     return d.shorts[d.numshorts];
@@ -224,19 +227,19 @@ inline TshortRec& SchemaBuilder::Wire(int x1, int y1, int x2, int y2)
 
 inline void SchemaBuilder::Port1(int x, int y, int crot)
 {
-    doc->drawdat.P1.pos = {x, y};
-    doc->drawdat.P1.crot = crot;
+    dd().P1.pos = {x, y};
+    dd().P1.crot = crot;
 }
 
 inline void SchemaBuilder::Port2(int x, int y, int crot)
 {
-    doc->drawdat.P2.pos = {x, y};
-    doc->drawdat.P2.crot = crot;
+    dd().P2.pos = {x, y};
+    dd().P2.crot = crot;
 }
 
 inline TtextRec& SchemaBuilder::Text(int x, int y, const char* text, const char* size)
 {
-    TDrawData& d = doc->drawdat;
+    TDrawData& d = dd();
     TtextRec& t = d.texts[++d.numtexts];
     t = TtextRec{};
     t.pos = {x, y};
@@ -247,7 +250,7 @@ inline TtextRec& SchemaBuilder::Text(int x, int y, const char* text, const char*
 
 inline TshapeRec& SchemaBuilder::Line(int x1, int y1, int x2, int y2)
 {
-    TDrawData& d = doc->drawdat;
+    TDrawData& d = dd();
     d.shapes[++d.numshapes] = TshapeRec{1, false, {x1, y1}, {x2, y2}};
     return d.shapes[d.numshapes];
 }
@@ -261,7 +264,7 @@ inline TcomponentRec& SchemaBuilder::Block(int ctype, int x, int y, int slot)
 
 inline void SchemaBuilder::Data(int ctype, int slot, const char* name, int count, double f)
 {
-    TDrawData& d = doc->drawdat;
+    TDrawData& d = dd();
     auto fill = [&](auto& set) {
         set.name = name;
         set.rows[1][1] = count;
