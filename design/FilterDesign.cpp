@@ -172,11 +172,11 @@ int FilterPoleCount(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-TPrototype FilterPrototype(const TFilterSpec& spec)
+TPrototype FilterPrototype(const TFilterSpec& want)
 {
-    if (spec.type == ftChebyshev)
-        return ChebyshevPrototype(spec.poles, spec.ripple);
-    return ButterworthPrototype(spec.poles);
+    if (want.type == ftChebyshev)
+        return ChebyshevPrototype(want.poles, want.ripple);
+    return ButterworthPrototype(want.poles);
 }
 
 TdesignCircuit DesignLadder(const TFilterSpec& s, const TPrototype& g)

@@ -43,8 +43,8 @@ struct TFilterSpec
     TPartExtras parasitics = DefaultParasitics();
 };
 
-TPrototype FilterPrototype(const TFilterSpec& spec);
-TdesignCircuit DesignLadder(const TFilterSpec& spec, const TPrototype& g);
+TPrototype FilterPrototype(const TFilterSpec& want);
+TdesignCircuit DesignLadder(const TFilterSpec& want, const TPrototype& g);
 
 // The hand-over moves the ladder 20 units right; port 2 must then stay on the sheet.
 bool LadderFitsSheet(const TdesignCircuit& ladder);

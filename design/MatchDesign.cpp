@@ -157,20 +157,20 @@ TdesignCircuit DesignPiMatch(const TMatchSpec& s)
     return c;
 }
 
-TdesignCircuit DesignMatch(int row, TMatchSpec spec)
+TdesignCircuit DesignMatch(int row, TMatchSpec want)
 {
-    spec.highPass = row == mtLHighPass || row == mtPiHighPass || row == mtTeeHighPass;
+    want.highPass = row == mtLHighPass || row == mtPiHighPass || row == mtTeeHighPass;
     switch (row) {
     case mtMinimumLoss:
-        return DesignMinLossPad(spec);
+        return DesignMinLossPad(want);
     case mtLLowPass:
     case mtLHighPass:
-        return DesignLMatch(spec);
+        return DesignLMatch(want);
     case mtPiLowPass:
     case mtPiHighPass:
-        return DesignPiMatch(spec);
+        return DesignPiMatch(want);
     default:
-        return DesignTeeMatch(spec);
+        return DesignTeeMatch(want);
     }
 }
 

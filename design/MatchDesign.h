@@ -35,13 +35,13 @@ double MatchCapacitance(double X, double f0);
 // The Q of an L network between the two resistances.
 double LMatchQ(double Rh, double Rl);
 
-TdesignCircuit DesignMinLossPad(const TMatchSpec& spec);
-TdesignCircuit DesignLMatch(const TMatchSpec& spec);
-TdesignCircuit DesignPiMatch(const TMatchSpec& spec);
-TdesignCircuit DesignTeeMatch(const TMatchSpec& spec);
+TdesignCircuit DesignMinLossPad(const TMatchSpec& want);
+TdesignCircuit DesignLMatch(const TMatchSpec& want);
+TdesignCircuit DesignPiMatch(const TMatchSpec& want);
+TdesignCircuit DesignTeeMatch(const TMatchSpec& want);
 
 // The design of a Topology row; highPass follows the row.
-TdesignCircuit DesignMatch(int row, TMatchSpec spec);
+TdesignCircuit DesignMatch(int row, TMatchSpec want);
 
 // Which of the Frequency and Bandwidth edits a row uses.
 struct TMatchEditsUsed

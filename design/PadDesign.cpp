@@ -135,11 +135,11 @@ TdesignCircuit DesignBridgedTeePad(const TPadSpec& s)
     return c;
 }
 
-TdesignCircuit DesignPad(int row, const TPadSpec& spec)
+TdesignCircuit DesignPad(int row, const TPadSpec& want)
 {
     if (row == ptTee)
-        return DesignTeePad(spec);
+        return DesignTeePad(want);
     if (row == ptBridgedTee)
-        return DesignBridgedTeePad(spec);
-    return DesignPiPad(spec);
+        return DesignBridgedTeePad(want);
+    return DesignPiPad(want);
 }

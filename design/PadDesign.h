@@ -21,7 +21,7 @@ struct TPadSpec
 // The least loss in dB of a passive pad between two resistances.
 double MinimumPadLoss(double Z1, double Z2);
 
-TdesignCircuit DesignTeePad(const TPadSpec& spec);
-TdesignCircuit DesignPiPad(const TPadSpec& spec);
-TdesignCircuit DesignBridgedTeePad(const TPadSpec& spec);
-TdesignCircuit DesignPad(int row, const TPadSpec& spec);
+TdesignCircuit DesignTeePad(const TPadSpec& want);
+TdesignCircuit DesignPiPad(const TPadSpec& want);
+TdesignCircuit DesignBridgedTeePad(const TPadSpec& want);
+TdesignCircuit DesignPad(int row, const TPadSpec& want);

@@ -78,13 +78,13 @@ void Tpad::FormCreate()
 
 void Tpad::Calculate()
 {
-    TPadSpec spec;
-    spec.Z1 = reformat(Edit1, "R");
-    spec.Z2 = reformat(Edit2, "R");
-    spec.A = reformat(Edit3, "dB");
+    TPadSpec want;
+    want.Z1 = reformat(Edit1, "R");
+    want.Z2 = reformat(Edit2, "R");
+    want.A = reformat(Edit3, "dB");
     SetEditText(Edit4, FormatEng(2, StrToEng(EditText(Edit4))) + "%");
-    spec.t = StrToEng(EditText(Edit4));
-    PadCircuit = DesignPad(ComboBox1->currentIndex(), spec);
+    want.t = StrToEng(EditText(Edit4));
+    PadCircuit = DesignPad(ComboBox1->currentIndex(), want);
     PaintBox1Paint();
 }
 

@@ -123,20 +123,20 @@ void TFilt::Calculate()
     Edit3->setEnabled(Combobox1->currentIndex() == ftChebyshev);
     Edit5->setEnabled(bandPass);
 
-    TFilterSpec spec;
-    spec.type = Combobox1->currentIndex();
-    spec.topology = ComboBox2->currentIndex();
-    spec.firstBranch = ComboBox3->currentIndex();
-    spec.f0 = rewrite(Edit5, "Hz");
-    spec.F = rewrite(Edit1, "Hz");
-    spec.poles = FilterPoleCount(StrToEng(EditText(Edit2)));
-    SetEditText(Edit2, FormatEng(2, spec.poles));
-    spec.ripple = rewrite(Edit3, "dB");
-    spec.R0 = rewrite(Edit4, "R");
-    spec.tolL = rewrite(Edit6, "%");
-    spec.tolC = rewrite(Edit7, "%");
-    spec.parasitics = Parasitics;
-    FilterCircuit = DesignLadder(spec, FilterPrototype(spec));
+    TFilterSpec want;
+    want.type = Combobox1->currentIndex();
+    want.topology = ComboBox2->currentIndex();
+    want.firstBranch = ComboBox3->currentIndex();
+    want.f0 = rewrite(Edit5, "Hz");
+    want.F = rewrite(Edit1, "Hz");
+    want.poles = FilterPoleCount(StrToEng(EditText(Edit2)));
+    SetEditText(Edit2, FormatEng(2, want.poles));
+    want.ripple = rewrite(Edit3, "dB");
+    want.R0 = rewrite(Edit4, "R");
+    want.tolL = rewrite(Edit6, "%");
+    want.tolC = rewrite(Edit7, "%");
+    want.parasitics = Parasitics;
+    FilterCircuit = DesignLadder(want, FilterPrototype(want));
     PaintBox1Paint();
 }
 

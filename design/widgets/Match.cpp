@@ -101,25 +101,25 @@ void TMatchdlg::Calculate()
 {
     const double Zin = RealEdit1->value();
     const double Zout = RealEdit2->value();
-    TMatchSpec spec;
-    spec.f0 = RealEdit3->value();
+    TMatchSpec want;
+    want.f0 = RealEdit3->value();
     const double BW = RealEdit4->value();
-    spec.tolL = RealEdit5->value();
-    spec.tolC = RealEdit6->value();
-    spec.tolR = RealEdit7->value();
-    spec.Rh = std::max(Zin, Zout);
-    spec.Rl = std::min(Zin, Zout);
-    spec.Q = CheckedDiv(spec.f0, BW);
-    spec.parasitics = Parasitics;
+    want.tolL = RealEdit5->value();
+    want.tolC = RealEdit6->value();
+    want.tolR = RealEdit7->value();
+    want.Rh = std::max(Zin, Zout);
+    want.Rl = std::min(Zin, Zout);
+    want.Q = CheckedDiv(want.f0, BW);
+    want.parasitics = Parasitics;
 
     const int row = ComboBox1->currentIndex();
     const TMatchEditsUsed used = MatchEditsUsed(row);
     RealEdit3->setEnabled(used.frequency);
     RealEdit4->setEnabled(used.bandwidth);
-    MatchCircuit = DesignMatch(row, spec);
+    MatchCircuit = DesignMatch(row, want);
     // The hand-over takes its sweep from the L network's own bandwidth.
     if (row == mtLLowPass || row == mtLHighPass)
-        RealEdit4->SetValue(CheckedDiv(spec.f0, LMatchQ(spec.Rh, spec.Rl)));
+        RealEdit4->SetValue(CheckedDiv(want.f0, LMatchQ(want.Rh, want.Rl)));
     PaintBox1Paint();
 }
 

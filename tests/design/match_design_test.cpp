@@ -26,7 +26,7 @@ struct TPart
     double value; // 0 for a ground
 };
 
-TMatchSpec spec(double Q, double Rh = 200, double Rl = 50)
+TMatchSpec want(double Q, double Rh = 200, double Rl = 50)
 {
     TMatchSpec s;
     s.Rh = Rh;
@@ -59,7 +59,7 @@ TEST(MatchDesign, DefaultLNetworkLowPass)
 {
     const double Q = LMatchQ(200, 50);
     EXPECT_NEAR(Q, 1.7320508, 1e-7);
-    const auto c = std::make_unique<TdesignCircuit>(DesignMatch(mtLLowPass, spec(0)));
+    const auto c = std::make_unique<TdesignCircuit>(DesignMatch(mtLLowPass, want(0)));
     expectParts(*c, {{ctInductor, {110, 50}, 2, 137.83e-9},
                      {ctCapacitor, {150, 90}, 1, 13.783e-12},
                      {ctGround, {150, 120}, 1, 0}});
@@ -138,7 +138,7 @@ TEST(MatchDesign, RowsAgainstHandValues)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE("row " + std::to_string(k.row) + " Q " + std::to_string(k.Q));
-        const auto c = std::make_unique<TdesignCircuit>(DesignMatch(k.row, spec(k.Q)));
+        const auto c = std::make_unique<TdesignCircuit>(DesignMatch(k.row, want(k.Q)));
         expectParts(*c, k.parts, 1e-4);
         EXPECT_EQ(c->P1.pos, k.p1);
         EXPECT_EQ(c->P2.pos, k.p2);
@@ -149,7 +149,7 @@ TEST(MatchDesign, RowsAgainstHandValues)
 
 TEST(MatchDesign, HighPassRowsSwapInductorsAndCapacitors)
 {
-    const auto tee = std::make_unique<TdesignCircuit>(DesignMatch(mtTeeHighPass, spec(10)));
+    const auto tee = std::make_unique<TdesignCircuit>(DesignMatch(mtTeeHighPass, want(10)));
     // The Tee's X2 = 984.886, Xsh = 338.37 and X1 = 500 ohms as capacitors and an inductor.
     expectParts(*tee,
                 {{ctCapacitor, {90, 50}, 2, 1.6160e-12},
@@ -157,7 +157,7 @@ TEST(MatchDesign, HighPassRowsSwapInductorsAndCapacitors)
                  {ctGround, {130, 130}, 1, 0},
                  {ctCapacitor, {170, 50}, 2, 3.1831e-12}},
                 1e-4);
-    const auto pi = std::make_unique<TdesignCircuit>(DesignMatch(mtPiHighPass, spec(10)));
+    const auto pi = std::make_unique<TdesignCircuit>(DesignMatch(mtPiHighPass, want(10)));
     expectParts(*pi,
                 {{ctInductor, {90, 100}, 1, 31.831e-9},
                  {ctGround, {90, 130}, 1, 0},
@@ -169,7 +169,7 @@ TEST(MatchDesign, HighPassRowsSwapInductorsAndCapacitors)
 
 TEST(MatchDesign, TolerancesAndParasiticsOfThePlacedParts)
 {
-    const auto c = std::make_unique<TdesignCircuit>(DesignMatch(mtPiLowPass, spec(10)));
+    const auto c = std::make_unique<TdesignCircuit>(DesignMatch(mtPiLowPass, want(10)));
     const TtolValue& cap = c->comps[1].value[1];
     EXPECT_TRUE(cap.TolEn && cap.TolPercent);
     EXPECT_EQ(cap.mintol, -2);
@@ -191,7 +191,7 @@ TEST(MatchDesign, TolerancesAndParasiticsOfThePlacedParts)
         EXPECT_EQ(ground[k].nom, 0);
         EXPECT_TRUE(ground[k].TolEn && ground[k].TolPercent);
     }
-    const auto pad = std::make_unique<TdesignCircuit>(DesignMatch(mtMinimumLoss, spec(0)));
+    const auto pad = std::make_unique<TdesignCircuit>(DesignMatch(mtMinimumLoss, want(0)));
     EXPECT_EQ(pad->comps[1].value[1].maxtol, 1);
     EXPECT_EQ(pad->comps[1].value[2].nom, 100);
 }
@@ -217,7 +217,7 @@ TEST(MatchDesign, RefusedDesigns)
     for (const auto& k : cases) {
         SCOPED_TRACE("row " + std::to_string(k.row) + " Q " + std::to_string(k.Q));
         try {
-            DesignMatch(k.row, spec(k.Q, k.Rh, k.Rl));
+            DesignMatch(k.row, want(k.Q, k.Rh, k.Rl));
             ADD_FAILURE() << "designed";
         } catch (const TDesignRefused& e) {
             EXPECT_STREQ(e.what(), k.message);
@@ -227,15 +227,15 @@ TEST(MatchDesign, RefusedDesigns)
 
 TEST(MatchDesign, EqualImpedancesMakeATeeOrPiWhenQAllows)
 {
-    const auto tee = std::make_unique<TdesignCircuit>(DesignMatch(mtTeeLowPass, spec(2, 50, 50)));
+    const auto tee = std::make_unique<TdesignCircuit>(DesignMatch(mtTeeLowPass, want(2, 50, 50)));
     EXPECT_EQ(tee->numcomps, 4);
-    const auto pi = std::make_unique<TdesignCircuit>(DesignMatch(mtPiLowPass, spec(0.6, 50, 50)));
+    const auto pi = std::make_unique<TdesignCircuit>(DesignMatch(mtPiLowPass, want(0.6, 50, 50)));
     EXPECT_EQ(pi->numcomps, 5);
 }
 
 TEST(MatchDesign, ZeroFrequencyIsAFaultNotAnInfiniteValue)
 {
-    TMatchSpec s = spec(2);
+    TMatchSpec s = want(2);
     s.f0 = 0;
     EXPECT_THROW(DesignMatch(mtLLowPass, s), FloatFault);
     EXPECT_THROW(DesignMatch(mtPiLowPass, s), FloatFault);
@@ -263,7 +263,7 @@ TEST(MatchDesign, EveryNetworkMatchesBothPortsAtTheDesignFrequency)
         for (const auto& [Zin, Zout] : {std::pair{50.0, 200.0}, std::pair{300.0, 75.0}}) {
             SCOPED_TRACE("row " + std::to_string(row) + ", " + std::to_string(Zin) + " to " +
                          std::to_string(Zout));
-            TMatchSpec s = spec(5, std::max(Zin, Zout), std::min(Zin, Zout));
+            TMatchSpec s = want(5, std::max(Zin, Zout), std::min(Zin, Zout));
             const auto c = std::make_unique<TdesignCircuit>(DesignMatch(row, s));
             TDrawData& d = doc->drawdat;
             d.numcomps = c->numcomps;

@@ -10,6 +10,7 @@
 #include "tests/support/CircuitBuilder.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/ResultsWindowFixture.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -42,10 +43,7 @@ class GraphRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        SetEnvironmentDefaults(Environment);
-        LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
-        Environment.filename = "lowpass7.cct";
+        StartWithExampleFilter();
         w.resize(900, 600);
     }
 

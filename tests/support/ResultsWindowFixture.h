@@ -27,15 +27,22 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// A fresh start with the example filter open, as the results window tests
+// begin.
+inline void StartWithExampleFilter()
+{
+    ResetProgramState();
+    SetEnvironmentDefaults(Environment);
+    LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+    Environment.filename = "lowpass7.cct";
+}
+
 class ResultsWindowFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        SetEnvironmentDefaults(Environment);
-        LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
-        Environment.filename = "lowpass7.cct";
+        StartWithExampleFilter();
         w.SetMainWindow(&mainWindow);
         w.SetRunSimulation([this] {
             ++runs;
