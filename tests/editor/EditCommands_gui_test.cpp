@@ -143,6 +143,48 @@ TEST_F(EditCommands, APastePastTheComponentLimitIsRefusedWhole)
     EXPECT_FALSE(Modified);
 }
 
+struct ModifiedCase
+{
+    const char* command; // a menu item or a tool-bar button
+    bool selected;       // a resistor selected
+    bool copied;         // the resistor in the clipboard
+    bool modified;
+};
+
+class CommandModifies : public SheetFixture, public ::testing::WithParamInterface<ModifiedCase>
+{
+};
+
+TEST_P(CommandModifies, TheDocumentOnlyWhenItChangesIt)
+{
+    const ModifiedCase& c = GetParam();
+    doc.Comp(ctResistor, 200, 200).selected = true;
+    if (c.copied)
+        window->CopySelection();
+    if (!c.selected)
+        DeselectAll(TheSchema);
+    Modified = false; // as after a save
+    Trigger(c.command);
+    EXPECT_EQ(Modified, c.modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandModifies,
+    ::testing::Values(
+        ModifiedCase{"Delete1", true, false, true}, ModifiedCase{"DeleteButton", true, false, true},
+        ModifiedCase{"Delete1", false, false, false}, ModifiedCase{"Cut1", true, false, true},
+        ModifiedCase{"CutButton", true, false, true}, ModifiedCase{"Cut1", false, false, false},
+        ModifiedCase{"Copy1", true, false, false}, ModifiedCase{"CopyButton", true, false, false},
+        ModifiedCase{"Paste1", false, true, true}, ModifiedCase{"PasteButton", false, true, true},
+        ModifiedCase{"Paste1", false, false, false}, ModifiedCase{"Duplicate1", true, false, true},
+        ModifiedCase{"Duplicate1", false, false, false}, ModifiedCase{"RotateComp1", true, false, true},
+        ModifiedCase{"RotateComp1", false, false, false}),
+    [](const auto& info) {
+        const ModifiedCase& c = info.param;
+        return std::string(c.command) + (c.selected ? "Selected" : "") + (c.copied ? "Copied" : "") + "_" +
+               std::to_string(info.index);
+    });
+
 TEST_F(EditCommands, ABlockWithADamagedSlotIsDeletedLeavingTheSlotsAlone)
 {
     doc.Block(ctTwoPortBlock, 300, 300, 99);

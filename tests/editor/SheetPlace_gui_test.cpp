@@ -12,8 +12,10 @@
 #include "tests/support/SheetFixture.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,46 @@ TEST_F(SheetPlace, APartIsPlacedAtTheSnappedReleaseWithTheTemplateAndItsDialog)
     EXPECT_EQ(ToolMode, tmSelect);
     EXPECT_FALSE(Tracking);
 }
+
+struct TemplateCase
+{
+    int kind;
+    TcomponentRec Tschema::*last;
+    int copied; // value[1] to value[copied]
+};
+
+class PlacementTemplate : public SheetFixture, public ::testing::WithParamInterface<TemplateCase>
+{
+};
+
+TEST_P(PlacementTemplate, CopiesTheKindsValuesAndNoMore)
+{
+    const TemplateCase& c = GetParam();
+    TcomponentRec& last = TheSchema.*c.last;
+    for (int v = 1; v <= 5; ++v)
+        last.value[v].nom = 100 * v + c.kind;
+    ToolMode = c.kind;
+    // What the placement put into the record before its dialog shows.
+    std::vector<double> seen;
+    WhenShown<QDialog>([&](QDialog* d) {
+        for (int v = 1; v <= 5; ++v)
+            seen.push_back(dd().comps[1].value[v].nom);
+        Press(d, "Cancel");
+    });
+    ClickAt(300, 300);
+    ASSERT_EQ(seen.size(), 5u);
+    for (int v = 1; v <= 5; ++v)
+        EXPECT_EQ(seen[v - 1], v <= c.copied ? 100 * v + c.kind : TtolValue{}.nom) << "value " << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlacementTemplate,
+                         ::testing::Values(TemplateCase{ctResistor, &Tschema::lastR, 3},
+                                           TemplateCase{ctCapacitor, &Tschema::lastC, 5},
+                                           TemplateCase{ctInductor, &Tschema::lastL, 5},
+                                           TemplateCase{ctOpamp, &Tschema::lastopamp, 3},
+                                           TemplateCase{ctTxLine, &Tschema::lasttxln, 3},
+                                           TemplateCase{ctTransformer, &Tschema::lasttransformer, 5}),
+                         [](const auto& info) { return std::to_string(info.param.kind); });
 
 TEST_F(SheetPlace, CancelRemovesThePartAndARememberedToolIsArmedAgain)
 {

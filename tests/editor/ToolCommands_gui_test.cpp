@@ -61,7 +61,9 @@ TEST_F(ToolCommands, DraggingTheResistorButtonOntoTheSheetPlacesItAtTheDrop)
 {
     bool opened = false;
     WhenShown<TReseditdlg>([&](TReseditdlg* d) {
-        opened = true;
+        opened = d->windowTitle() == "Edit Resistor";
+        // The ghost followed the mouse across the sheet.
+        EXPECT_EQ(LastPt, (TPoint{300, 300}));
         Press(d, "OK");
     });
     dragPart(button("ToolButton20"), QPoint(303, 296));
@@ -83,6 +85,10 @@ TEST_F(ToolCommands, ADropOverThePaletteOrBesideTheVisibleSheetPlacesNothing)
     EXPECT_EQ(dd().numcomps, 0);
     EXPECT_EQ(ToolMode, ctResistor);
     EXPECT_TRUE(Tracking);
+
+    // Above the sheet, over the upper tool bar.
+    dragPart(r, QPoint(200, -5));
+    EXPECT_EQ(dd().numcomps, 0);
 
     // On the sheet, but under the horizontal scroll bar.
     window->resize(700, 500);
