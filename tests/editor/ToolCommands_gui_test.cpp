@@ -57,6 +57,25 @@ TEST_F(ToolCommands, APartCommandStartsAtTheMouseOnlyWellInsideTheSheet)
     EXPECT_EQ(sheet()->cursor().shape(), Qt::CrossCursor);
 }
 
+TEST_F(ToolCommands, EveryToolKeyChoosesItsTool)
+{
+    const struct
+    {
+        Qt::Key key;
+        int tool;
+    } keys[] = {{Qt::Key_R, ctResistor},     {Qt::Key_C, ctCapacitor},   {Qt::Key_L, ctInductor},
+                {Qt::Key_X, ctTxLine},       {Qt::Key_T, ctTransformer}, {Qt::Key_O, ctOpamp},
+                {Qt::Key_S, ctTwoPortBlock}, {Qt::Key_1, tmPort1},       {Qt::Key_2, tmPort2},
+                {Qt::Key_W, tmWire},         {Qt::Key_G, ctGround}};
+    for (const auto& k : keys) {
+        QTest::keyClick(window.get(), k.key);
+        EXPECT_EQ(ToolMode, k.tool) << QKeySequence(k.key).toString().toStdString();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_EQ(ToolMode, tmSelect);
+        EXPECT_FALSE(Tracking);
+    }
+}
+
 TEST_F(ToolCommands, DraggingTheResistorButtonOntoTheSheetPlacesItAtTheDrop)
 {
     bool opened = false;
