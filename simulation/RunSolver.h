@@ -1,17 +1,44 @@
 #pragma once
 
+#include "simulation/LuArithmetic.h"
 #include "simulation/cLUdec.h"
 
 #include <cstdint>
-#include <vector>
+
+// A matrix whose entries all lie next to the diagonal, by row: the entries at
+// columns i - 1, i and i + 1 of row i (rows 1..n; the others unused).
+using TChainMatrix = std::array<std::array<Tcomplex, 3>, MaxMatrixNodes + 1>;
+
+// One linear system of a sweep point: its stamped matrix (the full one or,
+// for a chain, the band), which the solve leaves as it is, and one or two
+// right-hand sides, replaced by the solutions.
+struct TRunSystem
+{
+    const TcomplexMatrix* m = nullptr;
+    const TChainMatrix* band = nullptr;
+    TcomplexVector* b1 = nullptr;
+    TcomplexVector* b2 = nullptr; // the second drive, or none
+    // False after a solve when a row had no non-zero element: LUMathError is
+    // set and the vectors are unchanged.
+    bool ok = false;
+};
 
 // The LU solve of the sweep, following the matrix's structure. It performs
-// the same operations in the same order as LUDecompose and LUBackSubstitute
+// the same operations in the same order as LUSolve on a copy of the matrix
 // and leaves out only terms one of whose factors is a structural zero: an
 // entry that no stamp wrote and no elimination step filled in. The structure
 // comes from the nodes every component touches, so it holds at every
-// frequency; it is updated as pivoting moves rows and elimination fills in.
-// Above 63 nodes (beyond the netlist's limit) it falls back to the plain LU.
+// frequency.
+//
+// Each pivot row updates the rows below it at once, and the forward
+// substitution rides along: every entry still gets the products of the
+// column-by-column plain LU in the same order. A matrix whose entries all lie
+// next to the diagonal (a ladder numbered along its chain) keeps that shape
+// through pivoting and takes a path of its own without bookkeeping, on which
+// two points are solved at once: each step is a chain of dependent roundings,
+// and two independent chains keep the processor busy. Any other matrix
+// follows pivoting and fill-in in bit sets. Above 63 nodes (beyond the
+// netlist's limit) it falls back to the plain LU.
 class TRunSolver
 {
 public:
@@ -21,67 +48,75 @@ public:
     void AddCoupling(int a, int b);
     void FinishPattern();
 
-    // Clears rows and columns 0..n: in full the first time, afterwards only
-    // the entries a stamp or a decomposition can have written.
+    // Clears rows and columns 0..n of a matrix for stamping: in full the
+    // first time a matrix is met after BeginPattern, afterwards only the
+    // entries the stamps can have written.
     void ClearMatrix(TcomplexMatrix& m);
 
-    // As LUDecompose: false (and LUMathError set, the matrix unchanged) when a
-    // row has no non-zero element.
-    bool Decompose(TcomplexMatrix& m);
-    // As LUBackSubstitute on the factors of the last Decompose, for one or
-    // two right-hand sides. The factors are the plain LU's, their rows kept
-    // where they were stamped: only these read them.
-    void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b) const;
-    void BackSubstitute(const TcomplexMatrix& m, TcomplexVector& b1, TcomplexVector& b2) const;
+    // Whether the pattern is a chain: then systems may come as bands, and
+    // up to MaxSystems at once.
+    bool IsChain() const { return Chain; }
+    static constexpr int MaxSystems = 4;
+
+    // As LUSolve on a copy of the matrix, for each right-hand side.
+    void Solve(TRunSystem& s);
+    // Systems with as many right-hand sides each: the same as solving one
+    // after the other.
+    void Solve(TRunSystem* const* systems, int count);
 
 private:
     using TIndexSet = std::uint64_t;
 
     bool Structured() const { return N <= 63; }
+    template <int Sides> void SolveStructured(TRunSystem* const* systems, int count);
 
-    // One elimination of the last recorded pivot order: the row, and the
-    // terms k it subtracts (none for a pivot candidate that needs none).
-    struct TElimination
+    // The general path, on bit sets, in a working copy of the matrix.
+    void LoadWork(const TRunSystem& s);
+    template <int Sides> bool Factor(Tcomplex* const* b);
+    template <int Sides> void Substitute(Tcomplex* const* b) const;
+    bool ScaleRows();
+    int FindPivot(int j);
+
+    // The chain path's state for one system.
+    struct TChain
     {
-        TIndexSet terms;
-        int row;
+        const TChainMatrix* m;
+        Tcomplex* b[2];
+        bool active;  // on the chain path
+        bool general; // left it: the general path solves it
+        bool started[2];
+        // The row at position j, not yet a pivot row: its entries at columns
+        // j and j + 1, the matrix row it started in (whose scale it carries)
+        // and that scale's quick square.
+        Tcomplex a0, a1;
+        int aRow;
+        double aQuick;
+        lu::TRowScale scales[101];
+        Tcomplex y[2][101];                 // copies of the right-hand sides
+        Tcomplex u0[101], u1[101], u2[101]; // pivots and their two right neighbours
+        double den[101];
+        bool exchanged[101]; // the pivot row came from below: u2 may be non-zero
     };
-    // A column's eliminations: Ops[first, upper) above the diagonal,
-    // Ops[upper, end) the pivot candidates in ascending order.
-    struct TStep
-    {
-        int first = 0;
-        int upper = 0;
-        int end = 0;
-        int pivot = 0;
-        TIndexSet below = 0; // rows divided by the pivot
-    };
-    // The sets as the step-by-step bookkeeping has them once column j's
-    // eliminations are done, from the recorded steps.
-    void RebuildSets(int j);
+    template <int Sides> void SolveChains(int count);
+    template <int Sides, int Count> void SolveChains();
+    template <int Sides> bool ChainScale(TChain& c);
+    template <int Sides> bool ChainStep(TChain& c, int j);
+    int ChainPivot(TChain& c, int j, const Tcomplex& c0, double ta, double tc);
 
     int N = 0;
-    bool Cleared = false;
-    TIndexSet PatRows[101] = {}; // pattern of the stamped matrix, by row
-    TIndexSet PatCols[101] = {}; // the same by column
-    TIndexSet RowSet[101] = {};  // possibly non-zero columns of each row
-    TIndexSet ColSet[101] = {};  // possibly non-zero rows of each column
-    TIndexSet Dirty[101] = {};   // entries written since the last clear, by row
-    TpermutationVector Perm = {};
-    int RowOf[101] = {};      // the matrix row that holds each pivot row
-    Tcomplex Big[101] = {};   // the largest entry of each row
-    Tcomplex Scale[101] = {}; // its reciprocal, once ScaleReady
-    bool ScaleReady[101] = {};
-    double ScaleQuick[101] = {}; // quick squared modulus of Scale, -1 out of range
-    double Den[101] = {};        // rounded squared modulus of each pivot
-    // The structure follows from the pivot order alone: while a point picks
-    // the pivots of the recorded one, its eliminations are replayed.
-    std::vector<TElimination> Ops;
-    TStep Steps[101] = {};
-    TIndexSet FinalRows[101] = {}; // RowSet at the end of the recorded order
-    // RowSet and ColSet at the start of every Every-th step of the record,
-    // so that a new pivot order rebuilds them from the one before it.
-    static constexpr int Every = 8;
-    std::vector<TIndexSet> Checkpoints;
-    bool Recorded = false;
+    bool Chain = false; // every pattern entry next to the diagonal
+    const TcomplexMatrix* FullyCleared[2] = {};
+    TIndexSet PatRows[101] = {};   // pattern of the stamped matrix, by row
+    TIndexSet PatCols[101] = {};   // the same by column
+    TIndexSet RowSet[101] = {};    // possibly non-zero columns of the row at each position
+    TIndexSet ColSet[101] = {};    // positions of possibly non-zero rows of each column
+    TIndexSet WorkDirty[101] = {}; // entries of Work written beyond the pattern, by row
+    TcomplexMatrix Work;           // the general path's factors
+    int WorkFull = 0;              // rows and columns 0..WorkFull of Work hold a plain LU's
+    Tcomplex* Rows[101] = {};      // the row of Work at each position
+    int RowOf[101] = {};           // its index
+    lu::TRowScale Scales[101];     // of the row at each position
+    double Den[101] = {};          // rounded squared modulus of each pivot
+    TChain Chains[MaxSystems];
+    TChainMatrix Gathered; // the band of a full matrix
 };

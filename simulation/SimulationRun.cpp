@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 int ToleranceMode = 0;
 int SecondToleranceMode = 0;
@@ -247,6 +248,8 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         Solver.AddCoupling(P1, P1);
         Solver.AddCoupling(P2, P2);
         Solver.FinishPattern();
+        // A chain's points are stamped straight into bands and solved several at once.
+        Chained = !PlainSolve && Solver.IsChain() && Stamps.Build(dd, NodeCount);
 
         // Step 19.
         // A solve that does not run (a port not connected) stands for no
@@ -254,8 +257,13 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         V1f = V2r = {0.5, 0.0};
         V2f = V1r = Tcomplex{};
         try {
-            for (int m = 0; m <= N; ++m)
-                m = RunPoint(m, sink);
+            for (int m = 0; m <= N; ++m) {
+                if (MatchMode > 0)
+                    m = N; // the single point of an Auto Match run
+                const int count = Chained ? std::min(TRunSolver::MaxSystems, N - m + 1) : 1;
+                RunPoints(m, count, sink);
+                m += count - 1;
+            }
         } catch (...) {
             if (ResultFile.IsOpen())
                 ResultFile.Close();
@@ -292,85 +300,126 @@ void TSimulationRun::FinishRun(TSimulationSink& sink)
         ShowMessage("cLUmatherror");
 }
 
-// The plain path: each drive on its own copy of the matrix, as LUSolve needs.
-bool TSimulationRun::SolveForward()
+// Steps 1 to 3 of a point: the cleared matrix, the frequency and the stamps.
+void TSimulationRun::StampPoint(TPoint& p, int m)
 {
-    Fwd.fill(Tcomplex{});
-    Fwd[P1] = {1.0 / Zo1, 0.0};
-    Copy = SimMatrix;
-    return LUSolve(Copy, NodeCount, Fwd);
-}
-
-bool TSimulationRun::SolveReverse()
-{
-    Rev.fill(Tcomplex{});
-    Rev[P2] = {1.0 / Zo2, 0.0};
-    Copy = SimMatrix;
-    return LUSolve(Copy, NodeCount, Rev);
-}
-
-int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
-{
-    TDrawData& dd = TheSchema.drawdat;
-    const int n = NodeCount;
-
-    // Steps 1 and 2.
+    p.m = m;
+    if (MatchMode > 0)
+        p.f = MatchFrequency;
+    else if (FreqMode == 2)
+        p.f = std::exp(std::log(Fmin) + m * Step);
+    else
+        p.f = Fmin + m * Step;
+    if (Chained) {
+        Stamps.Stamp(p.band, p.f);
+        return;
+    }
     if (PlainSolve)
-        ClearSimMatrix(SimMatrix, n);
+        ClearSimMatrix(SimMatrix, NodeCount);
     else
         Solver.ClearMatrix(SimMatrix);
-    double f;
-    const bool match = MatchMode > 0;
-    if (match) {
-        f = MatchFrequency;
-        m = N;
-    } else if (FreqMode == 2) {
-        f = std::exp(std::log(Fmin) + m * Step);
-    } else {
-        f = Fmin + m * Step;
-    }
+    StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
+}
 
-    // Step 3.
-    StampCircuit(SimMatrix, dd, f);
+// The drives of steps 5 and 6: a current of 1 / Zo into the driven port.
+void TSimulationRun::SetDrives(TPoint& p)
+{
+    // Only the entries a solve can reach: the vectors hold nothing past n.
+    // All-zero bytes are the zero of every entry.
+    std::memset(static_cast<void*>(p.fwd.data()), 0, sizeof(Tcomplex) * (NodeCount + 1));
+    std::memset(static_cast<void*>(p.rev.data()), 0, sizeof(Tcomplex) * (NodeCount + 1));
+    p.fwd[P1] = {1.0 / Zo1, 0.0};
+    p.rev[P2] = {1.0 / Zo2, 0.0};
+    p.system.m = Chained ? nullptr : &SimMatrix;
+    p.system.band = Chained ? &p.band : nullptr;
+    p.system.b1 = WantForward ? &p.fwd : &p.rev;
+    p.system.b2 = WantForward && WantReverse ? &p.rev : nullptr;
+    p.system.ok = false;
+}
 
-    // Steps 4 to 6: one factorisation serves both drives.
-    ForwardOk = ReverseOk = false;
+void TSimulationRun::Solved(TPoint& p)
+{
+    p.forwardOk = WantForward && p.system.ok;
+    p.reverseOk = WantReverse && p.system.ok;
+}
+
+// Steps 4 to 6: one factorisation serves both drives. The plain path solves
+// each drive on its own copy of the matrix, as LUSolve needs.
+void TSimulationRun::SolvePoint(TPoint& p)
+{
+    SetDrives(p);
     if (PlainSolve) {
-        ForwardOk = WantForward && SolveForward();
-        ReverseOk = WantReverse && SolveReverse();
-    } else if ((WantForward || WantReverse) && Solver.Decompose(SimMatrix)) {
-        Fwd.fill(Tcomplex{});
-        Rev.fill(Tcomplex{});
-        Fwd[P1] = {1.0 / Zo1, 0.0};
-        Rev[P2] = {1.0 / Zo2, 0.0};
-        if (WantForward && WantReverse)
-            Solver.BackSubstitute(SimMatrix, Fwd, Rev);
-        else if (WantForward)
-            Solver.BackSubstitute(SimMatrix, Fwd);
-        else
-            Solver.BackSubstitute(SimMatrix, Rev);
-        ForwardOk = WantForward;
-        ReverseOk = WantReverse;
+        p.forwardOk = p.reverseOk = false;
+        if (WantForward) {
+            Copy = SimMatrix;
+            p.forwardOk = LUSolve(Copy, NodeCount, p.fwd);
+        }
+        if (WantReverse) {
+            Copy = SimMatrix;
+            p.reverseOk = LUSolve(Copy, NodeCount, p.rev);
+        }
+        return;
     }
-    if (ForwardOk) {
-        V1f = Fwd[P1];
-        V2f = Port2 ? Fwd[P2] : Tcomplex{};
+    if (WantForward || WantReverse)
+        Solver.Solve(p.system);
+    Solved(p);
+}
+
+// Points m to m + count - 1, solved at once when more than one. A fault in
+// any sends them one after the other instead, so that it comes after the
+// points before it, as ever.
+void TSimulationRun::RunPoints(int m, int count, TSimulationSink& sink)
+{
+    bool together = count > 1 && (WantForward || WantReverse);
+    if (together) {
+        try {
+            TRunSystem* systems[TRunSolver::MaxSystems];
+            for (int k = 0; k < count; ++k) {
+                StampPoint(Points[k], m + k);
+                SetDrives(Points[k]);
+                systems[k] = &Points[k].system;
+            }
+            Solver.Solve(systems, count);
+        } catch (...) {
+            together = false;
+        }
     }
-    if (ReverseOk) {
-        V2r = Rev[P2];
-        V1r = Port1 ? Rev[P1] : Tcomplex{};
+    for (int k = 0; k < count; ++k) {
+        if (together) {
+            Solved(Points[k]);
+        } else {
+            StampPoint(Points[k], m + k);
+            SolvePoint(Points[k]);
+        }
+        DeliverPoint(Points[k], sink);
+    }
+}
+
+// Steps 7 to 9: the point's outputs.
+void TSimulationRun::DeliverPoint(const TPoint& p, TSimulationSink& sink)
+{
+    const int m = p.m;
+    const double f = p.f;
+    const bool match = MatchMode > 0;
+    if (p.forwardOk) {
+        V1f = p.fwd[P1];
+        V2f = Port2 ? p.fwd[P2] : Tcomplex{};
+    }
+    if (p.reverseOk) {
+        V2r = p.rev[P2];
+        V1r = Port1 ? p.rev[P1] : Tcomplex{};
     }
     // A failed solve leaves no stale values behind: its operands are zero,
     // which shows as no reflection and no transmission (the dB floor).
-    if (WantForward && !ForwardOk) {
+    if (WantForward && !p.forwardOk) {
         V1f = {0.5, 0.0};
         V2f = Tcomplex{};
     }
-    if (WantReverse && !ReverseOk) {
+    if (WantReverse && !p.reverseOk) {
         V2r = {0.5, 0.0};
         V1r = Tcomplex{};
     }
-    const int failed = (WantForward && !ForwardOk) + (WantReverse && !ReverseOk);
+    const int failed = (WantForward && !p.forwardOk) + (WantReverse && !p.reverseOk);
     if (failed > 0) {
         if (FailedSolves == 0)
             FirstFailedPoint = m;
@@ -389,7 +438,7 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
     const int row = m + 1;
     if (Table) {
         Table->SetCell(0, row, TableFreqText(f));
-        if (ForwardOk) {
+        if (p.forwardOk) {
             Table->SetCell(1, row, TableMagText(CAbs(s11)));
             Table->SetCell(2, row, TableAngleText(CArg(s11)));
             if (WantReverse) {
@@ -401,7 +450,7 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
                     Table->SetCell(c, row, std::string());
             }
         }
-        if (ReverseOk) {
+        if (p.reverseOk) {
             Table->SetCell(7, row, TableMagText(CAbs(s22)));
             Table->SetCell(8, row, TableAngleText(CArg(s22)));
             if (WantForward) {
@@ -420,12 +469,12 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
         ResultFile.AddComment(FormatFixed(6, f / 1e6) + " matrix ill conditioned");
     } else if (ResultFile.IsOpen()) {
         ResultFile.AddNumber(f / 1e6, 6);
-        if (ForwardOk) {
+        if (p.forwardOk) {
             ResultFile.AddPair(CAbs(s11), CArg(s11));
             if (WantReverse)
                 ResultFile.AddPair(CAbs(s21v), CArg(s21v));
         }
-        if (ReverseOk) {
+        if (p.reverseOk) {
             if (WantForward)
                 ResultFile.AddPair(CAbs(s12v), CArg(s12v));
             ResultFile.AddPair(CAbs(s22), CArg(s22));
@@ -442,7 +491,7 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
 
     // Step 9.
     if (PlotFormat < 1 || PlotFormat > 5)
-        return m;
+        return;
     const auto operand = [&](int param) {
         switch (param) {
         case 1:
@@ -455,7 +504,7 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
             return CSub(V2r, half);
         }
     };
-    const auto valid = [&](int param) { return param == 1 || param == 2 ? ForwardOk : ReverseOk; };
+    const auto valid = [&](int param) { return param == 1 || param == 2 ? p.forwardOk : p.reverseOk; };
     double y1 = 0, y2 = 0, cre = 0, cim = 0, radius = 0, k = 0;
     if (PlotFormat == 1) {
         y1 = TraceValue(Trace1, operand(Trace1.param), valid(Trace1.param), f);
@@ -472,7 +521,6 @@ int TSimulationRun::RunPoint(int m, TSimulationSink& sink)
             Stability(cre, cim, radius, k);
     }
     sink.AddPoint(f, y1, y2, cre, cim, radius, k);
-    return m;
 }
 
 double TSimulationRun::TraceValue(TTrace& trace, const Tcomplex& w, bool valid, double f) const

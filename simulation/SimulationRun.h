@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cplxmath.h"
+#include "simulation/ChainStamps.h"
 #include "simulation/RunSolver.h"
 #include "simulation/SimOutputs.h"
 
@@ -104,19 +105,35 @@ private:
         double prevFreq = 0;
     };
 
+    // A point on its way through the sweep: stamped, solved, handed on.
+    struct TPoint
+    {
+        int m = 0;
+        double f = 0;
+        TChainMatrix band; // its matrix when the run is chained
+        TcomplexVector fwd;
+        TcomplexVector rev;
+        TRunSystem system;
+        bool forwardOk = false;
+        bool reverseOk = false;
+    };
+
     bool CheckValues();
-    // Returns the point index, N after the single point of an Auto Match run.
-    int RunPoint(int m, TSimulationSink& sink);
-    bool SolveForward();
-    bool SolveReverse();
+    void RunPoints(int m, int count, TSimulationSink& sink);
+    void StampPoint(TPoint& p, int m);
+    void SetDrives(TPoint& p);
+    void SolvePoint(TPoint& p);
+    void Solved(TPoint& p);
+    void DeliverPoint(const TPoint& p, TSimulationSink& sink);
     double TraceValue(TTrace& trace, const Tcomplex& w, bool valid, double f) const;
     void Stability(double& centreRe, double& centreIm, double& radius, double& k) const;
 
     TcomplexMatrix SimMatrix;
-    TcomplexMatrix Copy;
-    TcomplexVector Fwd;
-    TcomplexVector Rev;
+    TcomplexMatrix Copy; // the plain path's
+    TPoint Points[TRunSolver::MaxSystems];
     TRunSolver Solver;
+    TChainStamps Stamps;
+    bool Chained = false;
     TResultFileWriter ResultFile;
     TDataTable* Table = nullptr;
 
@@ -138,10 +155,8 @@ private:
     int PolarParam = 1;
     TTrace Trace1;
     TTrace Trace2;
-    // Operands of the point: V1f, V2f, V1r, V2r and which solves succeeded.
+    // Operands of the point: V1f, V2f, V1r, V2r.
     Tcomplex V1f, V2f, V1r, V2r;
-    bool ForwardOk = false;
-    bool ReverseOk = false;
     int FailedSolves = 0;
     int FirstFailedPoint = -1;
 };

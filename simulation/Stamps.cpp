@@ -151,33 +151,39 @@ void StampResistor(TcomplexMatrix& m, const TcomponentRec& c)
     StampPair(m, pin(c, 1), pin(c, 2), real(1 / c.value[1].actual));
 }
 
-void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+Tcomplex CapacitorAdmittance(const TcomponentRec& c, double f)
 {
     const double w = TwoPi * f;
     const double cap = c.value[1].actual;
-    if (!c.value[5].TolEn) {
-        StampPair(m, pin(c, 1), pin(c, 2), imag(w * cap));
-        return;
-    }
+    if (!c.value[5].TolEn)
+        return imag(w * cap);
     const double wr = TwoPi * c.value[4].nom;
     const double ls = 1 / (wr * wr * cap);
     const double rp = capacitorQ(c, f) / (w * cap);
-    StampPair(m, pin(c, 1), pin(c, 2), lossyCapacitor(w, rp, cap, ls));
+    return lossyCapacitor(w, rp, cap, ls);
 }
 
-void StampInductor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+Tcomplex InductorAdmittance(const TcomponentRec& c, double f)
 {
     const double w = TwoPi * f;
     const double l = c.value[1].actual;
-    if (!c.value[5].TolEn) {
-        StampPair(m, pin(c, 1), pin(c, 2), imag(-1 / (w * l)));
-        return;
-    }
+    if (!c.value[5].TolEn)
+        return imag(-1 / (w * l));
     const double wr = TwoPi * c.value[4].nom;
     const double cp = 1 / (wr * wr * l);
     const double r = w * l / inductorQ(c, f);
     const double d = r * r + (w * l) * (w * l);
-    StampPair(m, pin(c, 1), pin(c, 2), Tcomplex{r / d, w * cp - w * l / d});
+    return Tcomplex{r / d, w * cp - w * l / d};
+}
+
+void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampPair(m, pin(c, 1), pin(c, 2), CapacitorAdmittance(c, f));
+}
+
+void StampInductor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampPair(m, pin(c, 1), pin(c, 2), InductorAdmittance(c, f));
 }
 
 void StampOpamp(TcomplexMatrix& m, const TcomponentRec& c)
@@ -189,7 +195,7 @@ void StampOpamp(TcomplexMatrix& m, const TcomponentRec& c)
     sub(m, pin(c, 3), pin(c, 1), real(gain / rout));
 }
 
-void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
+void TxLineAdmittances(const TcomponentRec& c, double f, Tcomplex& self, Tcomplex& mutual)
 {
     const double zo = c.value[1].TolEn ? c.value[1].actual : c.value[1].nom;
     const double len = c.value[3].TolEn ? c.value[3].actual : c.value[3].nom;
@@ -205,8 +211,14 @@ void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
         csc = 1 / kept;
         cot = std::copysign(std::sqrt(1 - kept * kept), std::cos(theta)) / kept;
     }
-    const Tcomplex self = imag(-cot / zo);
-    const Tcomplex mutual = imag(csc / zo);
+    self = imag(-cot / zo);
+    mutual = imag(csc / zo);
+}
+
+void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    Tcomplex self, mutual;
+    TxLineAdmittances(c, f, self, mutual);
     const int a = pin(c, 1), b = pin(c, 2);
     add(m, a, a, self);
     add(m, b, b, self);

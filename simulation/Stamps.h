@@ -23,6 +23,12 @@ void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& 
 // The terminations of the connected ports.
 void StampPorts(TcomplexMatrix& m, const TDrawData& dd);
 
+// The admittance of a capacitor or an inductor at f, with its physical model
+// when that is on; a transmission line's self and mutual admittances.
+Tcomplex CapacitorAdmittance(const TcomponentRec& c, double f);
+Tcomplex InductorAdmittance(const TcomponentRec& c, double f);
+void TxLineAdmittances(const TcomponentRec& c, double f, Tcomplex& self, Tcomplex& mutual);
+
 // Per kind (pins read as node numbers after node numbering).
 void StampResistor(TcomplexMatrix& m, const TcomponentRec& c);
 void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f);

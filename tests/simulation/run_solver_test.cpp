@@ -1,3 +1,7 @@
+// The sweep solver against the plain LU on a copy of the matrix for each
+// drive: the same success, flags, faults and solutions to the bit, over random
+// circuits (general and chain patterns), long sweeps whose pivot order
+// changes, ties, extreme magnitudes, and systems solved several at once.
 #include "simulation/RunSolver.h"
 
 #include "platform/Faults.h"
@@ -15,61 +19,101 @@ struct Element
 {
     int a;
     int b;
+    int kind;
 };
 
 // A random circuit-like system: two-terminal elements between nodes (0 is
-// ground), some purely reactive, some purely real, some complex.
+// ground), some purely reactive, some purely real, some complex, and some
+// one-way couplings (a controlled source's entries) that make the matrix
+// unsymmetric.
 struct RandomCircuit
 {
     int n;
     std::vector<Element> elements;
-    std::vector<int> kinds;
 };
 
-RandomCircuit MakeCircuit(std::mt19937_64& rng, int n, int count, bool banded)
+constexpr int kOneWay = 4;
+
+RandomCircuit MakeCircuit(std::mt19937_64& rng, int n, int count)
 {
-    RandomCircuit c{n, {}, {}};
+    RandomCircuit c{n, {}};
     std::uniform_int_distribution<int> node(0, n);
-    std::uniform_int_distribution<int> kind(0, 3);
-    for (int e = 0; e < count; ++e) {
-        int a = node(rng);
-        int b = node(rng);
-        if (banded) {
-            a = 1 + e % n;
-            b = (e % 3 == 0) ? 0 : std::min(n, a + 1 + e % 2);
-        }
-        c.elements.push_back({a, b});
-        c.kinds.push_back(kind(rng));
+    std::uniform_int_distribution<int> kind(0, kOneWay);
+    for (int e = 0; e < count; ++e)
+        c.elements.push_back({node(rng), node(rng), kind(rng)});
+    return c;
+}
+
+// A ladder numbered along its chain: a shunt element at every node and a
+// series one to the next, some doubled, some missing, some one-way.
+RandomCircuit MakeChain(std::mt19937_64& rng, int n)
+{
+    RandomCircuit c{n, {}};
+    std::uniform_int_distribution<int> kind(0, kOneWay);
+    std::uniform_int_distribution<int> dice(0, 9);
+    for (int k = 1; k <= n; ++k) {
+        if (dice(rng) > 0)
+            c.elements.push_back({k, 0, kind(rng) % kOneWay});
+        for (int repeat = dice(rng) == 0 ? 2 : 1; k < n && repeat > 0; --repeat)
+            if (dice(rng) > 0)
+                c.elements.push_back({k, k + 1, kind(rng)});
     }
     return c;
 }
 
-void Stamp(TcomplexMatrix& m, const RandomCircuit& c, std::mt19937_64& rng)
+void AddCouplings(TRunSolver& solver, const RandomCircuit& c)
+{
+    solver.BeginPattern(c.n);
+    for (const Element& e : c.elements)
+        solver.AddCoupling(e.a, e.b);
+    solver.FinishPattern();
+}
+
+Tcomplex Admittance(int kind, std::mt19937_64& rng)
 {
     std::uniform_real_distribution<double> v(-3.0, 3.0);
-    for (size_t e = 0; e < c.elements.size(); ++e) {
-        Tcomplex y{0.0, 0.0};
-        switch (c.kinds[e]) {
-        case 0:
-            y = {std::exp(v(rng)), 0.0};
-            break;
-        case 1:
-            y = {0.0, std::exp(v(rng))};
-            break;
-        case 2:
-            y = {0.0, -std::exp(v(rng))};
-            break;
-        default:
-            y = {std::exp(v(rng)), v(rng)};
-            break;
-        }
-        const int a = c.elements[e].a;
-        const int b = c.elements[e].b;
-        m[a][a] = CAdd(m[a][a], y);
-        m[b][b] = CAdd(m[b][b], y);
-        m[a][b] = CSub(m[a][b], y);
-        m[b][a] = CSub(m[b][a], y);
+    switch (kind) {
+    case 0:
+        return {std::exp(v(rng)), 0.0};
+    case 1:
+        return {0.0, std::exp(v(rng))};
+    case 2:
+        return {0.0, -std::exp(v(rng))};
+    default:
+        return {std::exp(v(rng)), v(rng)};
     }
+}
+
+// The two-terminal rule, or a one-way entry (a, b) and its diagonal.
+void StampElement(TcomplexMatrix& m, const Element& e, const Tcomplex& y)
+{
+    const int a = e.a;
+    const int b = e.b;
+    if (e.kind == kOneWay) {
+        m[a][b] = CAdd(m[a][b], y);
+        m[b][b] = CAdd(m[b][b], y);
+        return;
+    }
+    m[a][a] = CAdd(m[a][a], y);
+    m[b][b] = CAdd(m[b][b], y);
+    m[a][b] = CSub(m[a][b], y);
+    m[b][a] = CSub(m[b][a], y);
+}
+
+void Stamp(TcomplexMatrix& m, const RandomCircuit& c, std::mt19937_64& rng)
+{
+    for (const Element& e : c.elements)
+        StampElement(m, e, Admittance(e.kind, rng));
+}
+
+TChainMatrix Band(const TcomplexMatrix& m, int n)
+{
+    TChainMatrix band{};
+    for (int i = 1; i <= n; ++i)
+        for (int d = 0; d < 3; ++d)
+            if (i + d - 1 >= 1 && i + d - 1 <= n)
+                band[i][d] = m[i][i + d - 1];
+    return band;
 }
 
 void ExpectSameBits(const TcomplexVector& x, const TcomplexVector& y, int n)
@@ -80,246 +124,360 @@ void ExpectSameBits(const TcomplexVector& x, const TcomplexVector& y, int n)
     }
 }
 
-struct Fixture
+bool AllFinite(const TcomplexVector& x, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(x[i].re) || !std::isfinite(x[i].im))
+            return false;
+    return true;
+}
+
+// One system of a test: its stamped matrix, its band, and one or two drives.
+struct System
 {
     TcomplexMatrix m{};
-    TcomplexMatrix plain{};
-    TRunSolver solver;
+    TChainMatrix band{};
+    TcomplexVector b1{}, b2{};
+    bool twoDrives = true;
 };
+
+struct Outcome
+{
+    bool ok[TRunSolver::MaxSystems] = {};
+    TcomplexVector x1[TRunSolver::MaxSystems] = {};
+    TcomplexVector x2[TRunSolver::MaxSystems] = {};
+    bool fault = false;
+    bool mathError = false;
+    bool overflow = false;
+};
+
+// Each system with the plain LU on a copy of its matrix per drive.
+void SolvePlain(const System* systems, int count, int n, Outcome& out)
+{
+    LUMathError = ComplexOverflow = false;
+    auto copy = std::make_unique<TcomplexMatrix>();
+    try {
+        for (int k = 0; k < count; ++k) {
+            out.x1[k] = systems[k].b1;
+            out.x2[k] = systems[k].b2;
+            *copy = systems[k].m;
+            out.ok[k] = LUSolve(*copy, n, out.x1[k]);
+            if (systems[k].twoDrives) {
+                *copy = systems[k].m;
+                LUSolve(*copy, n, out.x2[k]);
+            }
+        }
+    } catch (const FloatFault&) {
+        out.fault = true;
+    }
+    out.mathError = LUMathError;
+    out.overflow = ComplexOverflow;
+}
+
+// The systems with the run solver, all at once, from their bands or their matrices.
+void SolveRun(TRunSolver& solver, const System* systems, int count, bool bands, Outcome& out)
+{
+    LUMathError = ComplexOverflow = false;
+    TRunSystem runs[TRunSolver::MaxSystems];
+    TRunSystem* pointers[TRunSolver::MaxSystems] = {};
+    for (int k = 0; k < count; ++k) {
+        out.x1[k] = systems[k].b1;
+        out.x2[k] = systems[k].b2;
+        runs[k].m = bands ? nullptr : &systems[k].m;
+        runs[k].band = bands ? &systems[k].band : nullptr;
+        runs[k].b1 = &out.x1[k];
+        runs[k].b2 = systems[k].twoDrives ? &out.x2[k] : nullptr;
+        pointers[k] = &runs[k];
+    }
+    try {
+        solver.Solve(pointers, count);
+    } catch (const FloatFault&) {
+        out.fault = true;
+    }
+    for (int k = 0; k < count; ++k)
+        out.ok[k] = runs[k].ok;
+    out.mathError = LUMathError;
+    out.overflow = ComplexOverflow;
+}
+
+// Returns the number of solutions compared: an overflowed one is left out,
+// as a term skipped for its zero factor is not formed as zero times infinity.
+int ExpectLikePlain(TRunSolver& solver, const System* systems, int count, int n, bool bands)
+{
+    auto plain = std::make_unique<Outcome>();
+    auto run = std::make_unique<Outcome>();
+    SolvePlain(systems, count, n, *plain);
+    SolveRun(solver, systems, count, bands, *run);
+    LUMathError = ComplexOverflow = false;
+    EXPECT_EQ(run->fault, plain->fault);
+    if (run->fault || plain->fault)
+        return 0;
+    EXPECT_EQ(run->mathError, plain->mathError);
+    EXPECT_EQ(run->overflow, plain->overflow);
+    int compared = 0;
+    for (int k = 0; k < count; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(run->ok[k], plain->ok[k]);
+        if (!run->ok[k]) {
+            // A failed solve leaves the vectors as they were.
+            ExpectSameBits(run->x1[k], systems[k].b1, n);
+            continue;
+        }
+        if (!AllFinite(plain->x1[k], n) || !AllFinite(plain->x2[k], n))
+            continue;
+        ExpectSameBits(run->x1[k], plain->x1[k], n);
+        if (systems[k].twoDrives)
+            ExpectSameBits(run->x2[k], plain->x2[k], n);
+        ++compared;
+    }
+    return compared;
+}
+
+// A current into a random node for each drive.
+void SetDrives(System& s, int n, std::mt19937_64& rng, bool twoDrives)
+{
+    std::uniform_int_distribution<int> node(1, n);
+    s.b1 = s.b2 = TcomplexVector{};
+    s.b1[node(rng)] = {0.02, 0.0};
+    s.b2[node(rng)] = {1.0 / 75.0, 0.0};
+    s.twoDrives = twoDrives;
+}
+
+// Points of one circuit at random values, as a sweep's group.
+void StampSystems(System* systems, int count, const RandomCircuit& c, std::mt19937_64& rng, bool twoDrives)
+{
+    for (int k = 0; k < count; ++k) {
+        System& s = systems[k];
+        s.m = TcomplexMatrix{};
+        Stamp(s.m, c, rng);
+        s.band = Band(s.m, c.n);
+        SetDrives(s, c.n, rng, twoDrives);
+    }
+}
 
 } // namespace
 
-// Several points of one pattern in a row, as a sweep solves them: the
-// structured solve and the plain LU on copies agree bit for bit for both
-// port drives, and a reused matrix is cleared well enough.
-TEST(RunSolver, MatchesPlainLuBitForBitOverASweep)
+// Many points of one pattern, as sweeps solve them, general and chain
+// patterns alike, one system and several at once, from matrices and from
+// bands: the pivot order changes from point to point.
+TEST(RunSolver, RandomSweepsMatchThePlainLuBitForBit)
 {
     std::mt19937_64 rng(7);
-    auto f = std::make_unique<Fixture>();
-    int checked = 0;
-    for (int trial = 0; trial < 60; ++trial) {
+    auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
+    TRunSolver solver;
+    int compared = 0;
+    int chains = 0;
+    for (int trial = 0; trial < 80; ++trial) {
+        SCOPED_TRACE(trial);
         const int n = 1 + trial % 50;
-        const RandomCircuit c = MakeCircuit(rng, n, n + n / 2 + 1, trial % 2 == 0);
-        f->solver.BeginPattern(n);
-        for (const Element& e : c.elements)
-            f->solver.AddCoupling(e.a, e.b);
-        f->solver.FinishPattern();
-        std::uniform_int_distribution<int> node(1, n);
-        for (int point = 0; point < 4; ++point) {
-            f->solver.ClearMatrix(f->m);
-            std::mt19937_64 values(rng());
-            std::mt19937_64 same = values;
-            Stamp(f->m, c, values);
-            // The plain path starts from an all-zero matrix every time.
-            f->plain = TcomplexMatrix{};
-            Stamp(f->plain, c, same);
-            const int p1 = node(rng);
-            const int p2 = node(rng);
-            TcomplexVector b1{}, b2{}, r1{}, r2{};
-            b1[p1] = r1[p1] = {0.02, 0.0};
-            b2[p2] = r2[p2] = {1.0 / 75.0, 0.0};
-
-            LUMathError = false;
-            TcomplexMatrix copy = f->plain;
-            const bool plainOk = LUSolve(copy, n, r1);
-            copy = f->plain;
-            LUSolve(copy, n, r2);
-            const bool plainFlag = LUMathError;
-
-            LUMathError = false;
-            const bool ok = f->solver.Decompose(f->m);
-            EXPECT_EQ(ok, plainOk);
-            EXPECT_EQ(LUMathError, plainFlag);
-            if (ok) {
-                f->solver.BackSubstitute(f->m, b1);
-                f->solver.BackSubstitute(f->m, b2);
-                ExpectSameBits(b1, r1, n);
-                ExpectSameBits(b2, r2, n);
-                ++checked;
-            }
+        const bool chain = trial % 2 == 0;
+        const RandomCircuit c = chain ? MakeChain(rng, n) : MakeCircuit(rng, n, n + n / 2 + 1);
+        AddCouplings(solver, c);
+        chains += solver.IsChain();
+        for (int point = 0; point < 12; ++point) {
+            const int count = 1 + point % TRunSolver::MaxSystems;
+            StampSystems(systems.get(), count, c, rng, rng() % 3 != 0);
+            compared += ExpectLikePlain(solver, systems.get(), count, n, solver.IsChain() && point % 2 == 0);
         }
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GE(chains, 40);
+    EXPECT_GT(compared, 1500);
 }
 
-// A long sweep of one pattern: points repeat earlier pivot orders, change
-// them at any column, and a failed point sits in between. Every point
-// agrees with the plain LU bit for bit.
-TEST(RunSolver, ReusedPivotOrdersMatchPlainLuBitForBit)
+// A long sweep of one pattern: points repeat earlier values, and failing
+// points (a row without a non-zero element) sit among the others in a group.
+TEST(RunSolver, FailingPointsAmongOthersMatchThePlainLu)
 {
     std::mt19937_64 rng(23);
-    auto f = std::make_unique<Fixture>();
-    int checked = 0;
+    auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
+    TRunSolver solver;
+    int compared = 0;
     for (int trial = 0; trial < 12; ++trial) {
-        const int n = 5 + trial * 5;
-        const RandomCircuit c = MakeCircuit(rng, n, 2 * n, trial % 2 == 0);
-        f->solver.BeginPattern(n);
-        for (const Element& e : c.elements)
-            f->solver.AddCoupling(e.a, e.b);
-        f->solver.FinishPattern();
+        const int n = 5 + trial * 4;
+        const RandomCircuit c = trial % 2 == 0 ? MakeChain(rng, n) : MakeCircuit(rng, n, 2 * n);
+        AddCouplings(solver, c);
         std::vector<std::uint64_t> seeds;
-        for (int point = 0; point < 40; ++point) {
-            // Some points repeat the previous point's values, some an earlier one's.
-            if (point % 3 == 1)
-                seeds.push_back(seeds.back());
-            else if (point % 3 == 2)
-                seeds.push_back(seeds[rng() % seeds.size()]);
-            else
-                seeds.push_back(rng());
-            const bool failing = point == 17;
-            f->solver.ClearMatrix(f->m);
-            f->plain = TcomplexMatrix{};
-            std::mt19937_64 values(seeds.back());
-            std::mt19937_64 same = values;
-            Stamp(f->m, c, values);
-            Stamp(f->plain, c, same);
-            if (failing) {
-                // No element left on row 1: the point fails before any elimination.
-                for (int k = 0; k <= n; ++k)
-                    f->m[1][k] = f->plain[1][k] = {0.0, 0.0};
+        for (int point = 0; point < 40; point += TRunSolver::MaxSystems) {
+            for (int k = 0; k < TRunSolver::MaxSystems; ++k) {
+                System& s = systems[k];
+                seeds.push_back(k % 2 == 1      ? seeds.back()
+                                : seeds.empty() ? rng()
+                                                : seeds[rng() % seeds.size()]);
+                std::mt19937_64 values(seeds.back());
+                s.m = TcomplexMatrix{};
+                Stamp(s.m, c, values);
+                if ((point + k) % 7 == 3) {
+                    // Nothing left on row 1: the point fails before any elimination.
+                    for (int col = 0; col <= n; ++col)
+                        s.m[1][col] = {0.0, 0.0};
+                }
+                s.band = Band(s.m, n);
+                SetDrives(s, n, rng, true);
             }
-            TcomplexVector b1{}, b2{}, r1{}, r2{};
-            b1[1] = r1[1] = {0.02, 0.0};
-            b2[n] = r2[n] = {1.0 / 75.0, 0.0};
-            LUMathError = false;
-            TcomplexMatrix copy = f->plain;
-            const bool plainOk = LUSolve(copy, n, r1);
-            copy = f->plain;
-            LUSolve(copy, n, r2);
-            LUMathError = false;
-            const bool ok = f->solver.Decompose(f->m);
-            ASSERT_EQ(ok, plainOk) << "trial " << trial << " point " << point;
-            if (!ok)
-                continue;
-            f->solver.BackSubstitute(f->m, b1, b2);
-            ExpectSameBits(b1, r1, n);
-            ExpectSameBits(b2, r2, n);
-            ++checked;
+            compared += ExpectLikePlain(solver, systems.get(), TRunSolver::MaxSystems, n, solver.IsChain());
         }
     }
-    LUMathError = false;
-    EXPECT_GT(checked, 300);
+    EXPECT_GT(compared, 300);
 }
 
-TEST(RunSolver, ZeroRowFailsAndLeavesTheMatrixAlone)
+// Entries of equal and nearly equal modulus make the pivot and scale searches
+// decide ties, and magnitudes far from 1 take them out of the quick
+// comparisons' range; pivots, flags and faults still follow the plain LU.
+TEST(RunSolver, TiesAndExtremeMagnitudesMatchThePlainLu)
 {
-    auto f = std::make_unique<Fixture>();
-    f->solver.BeginPattern(3);
-    f->solver.AddCoupling(1, 2);
-    f->solver.AddCoupling(3, 3);
-    f->solver.FinishPattern();
-    f->solver.ClearMatrix(f->m);
-    f->m[1][1] = {1, 0};
-    f->m[1][2] = {-1, 0};
-    f->m[2][1] = {-1, 0};
-    f->m[2][2] = {2, 0};
-    // Row 3 stays zero: a node no admittance reaches.
-    const TcomplexMatrix before = f->m;
-    LUMathError = false;
-    EXPECT_FALSE(f->solver.Decompose(f->m));
-    EXPECT_TRUE(LUMathError);
-    EXPECT_EQ(std::memcmp(&before, &f->m, sizeof before), 0);
+    const Tcomplex unit[] = {{3, 4}, {4, 3}, {5, 0}, {0, 5}, {-3, 4}, {4, -3}, {0, -5}, {-5, 0}};
+    const double scales[] = {1, 1, 1, 1 + 0x1p-52, 1 - 0x1p-53, 1 + 0x1p-40, 2, 1e-145, 1e145, 1e-160};
+    std::mt19937_64 rng(11);
+    auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
+    TRunSolver solver;
+    int compared = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const int n = 2 + trial % 12;
+        const bool extreme = trial % 4 == 3;
+        const bool allTies = trial % 4 == 1;
+        const RandomCircuit c = trial % 2 == 0 ? MakeChain(rng, n) : MakeCircuit(rng, n, n + n / 2 + 1);
+        AddCouplings(solver, c);
+        std::uniform_int_distribution<int> pick(0, 7);
+        std::uniform_int_distribution<int> scale(0, extreme ? 9 : allTies ? 0 : 6);
+        const int count = 1 + trial % TRunSolver::MaxSystems;
+        for (int k = 0; k < count; ++k) {
+            System& s = systems[k];
+            s.m = TcomplexMatrix{};
+            for (const Element& e : c.elements) {
+                const Tcomplex u = unit[pick(rng)];
+                const double f = scales[scale(rng)];
+                StampElement(s.m, e, {u.re * f, u.im * f});
+            }
+            s.band = Band(s.m, n);
+            s.b1 = s.b2 = TcomplexVector{};
+            s.b1[1] = {0.02, 0.0};
+            s.b1[n] = s.b2[n] = {0.0, 0.02};
+            s.twoDrives = trial % 3 == 0;
+        }
+        compared += ExpectLikePlain(solver, systems.get(), count, n, solver.IsChain());
+    }
+    EXPECT_GT(compared, 300);
+}
+
+// Lossless and purely resistive networks driven by real currents: every
+// entry has a zero part, and the solutions' zero parts keep the signs the
+// plain LU gives them.
+TEST(RunSolver, ZerosOfReactiveAndResistiveNetworksKeepTheirSigns)
+{
+    std::mt19937_64 rng(17);
+    auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
+    TRunSolver solver;
+    int compared = 0;
+    int zeros = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const int n = 1 + trial % 20;
+        RandomCircuit c = trial % 2 == 0 ? MakeChain(rng, n) : MakeCircuit(rng, n, 2 * n);
+        const bool resistive = trial % 3 == 0;
+        for (Element& e : c.elements)
+            e.kind = resistive ? 0 : 1 + e.kind % 2; // a resistor, or a capacitor or an inductor
+        AddCouplings(solver, c);
+        const int count = 1 + trial % TRunSolver::MaxSystems;
+        StampSystems(systems.get(), count, c, rng, true);
+        compared += ExpectLikePlain(solver, systems.get(), count, n, solver.IsChain());
+        auto plain = std::make_unique<Outcome>();
+        SolvePlain(systems.get(), 1, n, *plain);
+        for (int i = 1; i <= n; ++i)
+            zeros += plain->x1[0][i].re == 0.0 || plain->x1[0][i].im == 0.0;
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(zeros, 100);
+}
+
+// A chain whose column j has no non-zero entry at positions j and j + 1: the
+// plain search then takes the last row, off the chain, and the general path
+// solves that system; the others of its group stay on the chain.
+TEST(RunSolver, ColumnWithoutAPivotBesideTheDiagonalLeavesTheChain)
+{
+    const int n = 6;
+    RandomCircuit c{n, {}};
+    for (int k = 1; k < n; ++k)
+        c.elements.push_back({k, k + 1, 3});
+    for (int k = 1; k <= n; ++k)
+        c.elements.push_back({k, 0, 3});
+    TRunSolver solver;
+    AddCouplings(solver, c);
+    ASSERT_TRUE(solver.IsChain());
+    std::mt19937_64 rng(5);
+    auto systems = std::make_unique<System[]>(3);
+    for (int k = 0; k < 3; ++k) {
+        System& s = systems[k];
+        Stamp(s.m, c, rng);
+        SetDrives(s, n, rng, true);
+    }
+    // Column 3 empty at rows 3 and 4, but rows 3 and 4 not empty.
+    for (System* s : {&systems[0], &systems[2]})
+        s->m[3][3] = s->m[4][3] = s->m[2][3] = {0.0, 0.0};
+    for (int k = 0; k < 3; ++k)
+        systems[k].band = Band(systems[k].m, n);
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 3, n, true), 3);
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 1, n, false), 1);
 }
 
 // A singular system without a zero row: the pivot becomes TINY and both
 // solvers produce the same huge values.
 TEST(RunSolver, SingularColumnTakesTinyPivotLikeThePlainLu)
 {
-    auto f = std::make_unique<Fixture>();
-    f->solver.BeginPattern(2);
-    f->solver.AddCoupling(1, 2);
-    f->solver.FinishPattern();
-    f->solver.ClearMatrix(f->m);
-    f->m[1][1] = {1, 1};
-    f->m[1][2] = {-1, -1};
-    f->m[2][1] = {-1, -1};
-    f->m[2][2] = {1, 1};
-    TcomplexMatrix copy = f->m;
-    TcomplexVector b{}, r{};
-    b[1] = r[1] = {1, 0};
-    ASSERT_TRUE(LUSolve(copy, 2, r));
-    ASSERT_TRUE(f->solver.Decompose(f->m));
-    f->solver.BackSubstitute(f->m, b);
-    ExpectSameBits(b, r, 2);
-    EXPECT_GT(CAbs(b[2]), 1e20);
-}
-
-// Entries of equal and nearly equal modulus make the pivot searches decide
-// ties, and magnitudes far from 1 take them out of the quick comparisons'
-// range; pivots, flags and faults still follow the plain LU.
-TEST(RunSolver, TiesAndExtremeMagnitudesMatchPlainLuBitForBit)
-{
-    const Tcomplex unit[] = {{3, 4}, {4, 3}, {5, 0}, {0, 5}, {-3, 4}, {4, -3}, {0, -5}, {-5, 0}};
-    const double scales[] = {1, 1, 1, 1 + 0x1p-52, 1 - 0x1p-53, 1 + 0x1p-40, 2, 1e-145, 1e145, 1e-160};
-    std::mt19937_64 rng(11);
-    auto f = std::make_unique<Fixture>();
-    int checked = 0;
-    for (int trial = 0; trial < 400; ++trial) {
-        SCOPED_TRACE(trial);
-        const int n = 2 + trial % 12;
-        const bool extreme = trial % 4 == 3;
-        const RandomCircuit c = MakeCircuit(rng, n, n + n / 2 + 1, trial % 2 == 0);
-        f->solver.BeginPattern(n);
-        for (const Element& e : c.elements)
-            f->solver.AddCoupling(e.a, e.b);
-        f->solver.FinishPattern();
-        f->solver.ClearMatrix(f->m);
-        f->plain = TcomplexMatrix{};
-        std::uniform_int_distribution<int> pick(0, 7);
-        std::uniform_int_distribution<int> scale(0, extreme ? 9 : 6);
-        for (const Element& e : c.elements) {
-            const Tcomplex u = unit[pick(rng)];
-            const double k = scales[scale(rng)];
-            const Tcomplex y = {u.re * k, u.im * k};
-            for (TcomplexMatrix* m : {&f->m, &f->plain}) {
-                TcomplexMatrix& a = *m;
-                a[e.a][e.a] = CAdd(a[e.a][e.a], y);
-                a[e.b][e.b] = CAdd(a[e.b][e.b], y);
-                a[e.a][e.b] = CSub(a[e.a][e.b], y);
-                a[e.b][e.a] = CSub(a[e.b][e.a], y);
-            }
-        }
-        TcomplexVector b{}, r{};
-        b[1] = r[1] = {0.02, 0.0};
-        b[n] = r[n] = {0.0, 0.02};
-
-        LUMathError = ComplexOverflow = false;
-        bool plainOk = false;
-        bool plainFault = false;
-        try {
-            plainOk = LUSolve(f->plain, n, r);
-        } catch (const FloatFault&) {
-            plainFault = true;
-        }
-        const bool plainMath = LUMathError;
-        const bool plainOverflow = ComplexOverflow;
-
-        LUMathError = ComplexOverflow = false;
-        bool ok = false;
-        bool fault = false;
-        try {
-            ok = f->solver.Decompose(f->m);
-            if (ok)
-                f->solver.BackSubstitute(f->m, b);
-        } catch (const FloatFault&) {
-            fault = true;
-        }
-        ASSERT_EQ(fault, plainFault) << "trial " << trial;
-        if (fault)
-            continue;
-        EXPECT_EQ(ok, plainOk) << "trial " << trial;
-        EXPECT_EQ(LUMathError, plainMath) << "trial " << trial;
-        EXPECT_EQ(ComplexOverflow, plainOverflow) << "trial " << trial;
-        // An overflowed solve is left out: a term skipped for its zero
-        // factor is not formed as zero times infinity.
-        bool finite = true;
-        for (int i = 1; i <= n; ++i)
-            finite = finite && std::isfinite(r[i].re) && std::isfinite(r[i].im);
-        if (ok && plainOk && finite) {
-            ExpectSameBits(b, r, n);
-            ++checked;
-        }
+    RandomCircuit c{2, {{1, 2, 3}}};
+    TRunSolver solver;
+    AddCouplings(solver, c);
+    auto s = std::make_unique<System>();
+    s->m[1][1] = {1, 1};
+    s->m[1][2] = {-1, -1};
+    s->m[2][1] = {-1, -1};
+    s->m[2][2] = {1, 1};
+    s->band = Band(s->m, 2);
+    s->b1[1] = {1, 0};
+    s->twoDrives = false;
+    for (bool band : {true, false}) {
+        auto out = std::make_unique<Outcome>();
+        SolveRun(solver, s.get(), 1, band, *out);
+        auto plain = std::make_unique<Outcome>();
+        SolvePlain(s.get(), 1, 2, *plain);
+        ASSERT_TRUE(out->ok[0]);
+        ExpectSameBits(out->x1[0], plain->x1[0], 2);
+        EXPECT_GT(CAbs(out->x1[0][2]), 1e20);
     }
     LUMathError = ComplexOverflow = false;
-    EXPECT_GT(checked, 300);
+}
+
+TEST(RunSolver, ClearMatrixClearsWhatTheStampsWrote)
+{
+    TRunSolver solver;
+    RandomCircuit wide{6, {{1, 6, 0}, {2, 3, 1}}};
+    AddCouplings(solver, wide);
+    auto m = std::make_unique<TcomplexMatrix>();
+    for (auto& row : *m)
+        row.fill({7.0, 7.0}); // an earlier run's leftovers
+    solver.ClearMatrix(*m);
+    for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            EXPECT_EQ((*m)[i][j].re, 0.0) << i << " " << j;
+    // Later clears go by the pattern and row and column 0.
+    (*m)[1][6] = (*m)[6][6] = (*m)[0][2] = (*m)[3][0] = {1.0, 1.0};
+    solver.ClearMatrix(*m);
+    for (const auto& [i, j] : {std::pair{1, 6}, {6, 6}, {0, 2}, {3, 0}})
+        EXPECT_EQ((*m)[i][j].im, 0.0) << i << " " << j;
+}
+
+// Above 63 nodes, beyond the netlist's limit, the plain LU on a copy.
+TEST(RunSolver, LargeMatricesTakeThePlainLu)
+{
+    std::mt19937_64 rng(3);
+    const int n = 80;
+    const RandomCircuit c = MakeCircuit(rng, n, 3 * n);
+    TRunSolver solver;
+    AddCouplings(solver, c);
+    EXPECT_FALSE(solver.IsChain());
+    auto systems = std::make_unique<System[]>(2);
+    for (int k = 0; k < 2; ++k) {
+        Stamp(systems[k].m, c, rng);
+        SetDrives(systems[k], n, rng, true);
+    }
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 2, n, false), 2);
 }

@@ -4,7 +4,9 @@
 
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
+#include "platform/Faults.h"
 #include "platform/MessageBox.h"
+#include "tests/support/CircuitBuilder.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/RecordingSink.h"
 
@@ -86,4 +88,48 @@ TEST(SimulationRunPlain, LadderIsTheSameToTheBit)
 TEST(SimulationRunPlain, AmplifierWithDataBlockIsTheSameToTheBit)
 {
     ExpectSameRuns("amplifier.cct");
+}
+
+TEST(SimulationRunPlain, LinesAndWelcomeAreTheSameToTheBit)
+{
+    ExpectSameRuns("quarterwave.cct");
+    ExpectSameRuns("welcome.cct");
+}
+
+// A fault at a point that is solved together with others: the points before
+// it reach the results, then the fault ends the run, as one point at a time.
+TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
+{
+    auto structured = std::make_unique<TSimulationRun>();
+    auto plain = std::make_unique<TSimulationRun>();
+    plain->PlainSolve = true;
+    NullSheet sheet;
+    std::string faults[2];
+    RecordingSink sinks[2];
+    int k = 0;
+    for (TSimulationRun* run : {structured.get(), plain.get()}) {
+        ResetProgramState();
+        circuit::Reset(TheSchema);
+        circuit::Port1(TheSchema, 100, 100);
+        circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
+        // The square of 2 pi f C beyond the double range from 3.5 GHz on: the
+        // solve faults at points 3, 4, ... of 1, 2, 3 ... GHz.
+        circuit::Shunt(TheSchema, ctCapacitor, 140, 100, circuit::Val(1.5e154 / (6.283185307179586 * 3.5e9)));
+        circuit::Port2(TheSchema, 140, 100);
+        TheSchema.plotformat = 2;
+        TheSchema.polarmeaswhat = 2;
+        TheSchema.Xax = TXaxisRec{1e9, 11e9, 10, false, 1};
+        ScriptedMessageBoxes none;
+        try {
+            run->Execute(sinks[k], sheet);
+        } catch (const FloatFault& e) {
+            faults[k] = e.what();
+        }
+        ++k;
+    }
+    EXPECT_EQ(faults[0], "Floating point overflow");
+    EXPECT_EQ(faults[0], faults[1]);
+    ASSERT_EQ(sinks[0].points.size(), 3u);
+    ASSERT_EQ(sinks[1].points.size(), 3u);
+    EXPECT_EQ(std::memcmp(sinks[0].points.data(), sinks[1].points.data(), 3 * sizeof(RecordedPoint)), 0);
 }

@@ -1,0 +1,258 @@
+#include "simulation/ChainStamps.h"
+
+#include "platform/Faults.h"
+#include "simulation/Stamps.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr double TwoPi = 6.283185307179586;
+// With no admittance part above this, no sum of a few thousand of them
+// reaches the end of the double range: no entry can stop being finite.
+constexpr double Harmless = 1e300;
+
+inline bool Large(double v)
+{
+    return !(std::fabs(v) <= Harmless);
+}
+
+// The fault StampCircuit's additions raise when an entry stops being finite.
+[[noreturn]] void Fault(double re, double im)
+{
+    throw FloatFault(std::isnan(re) || std::isnan(im) ? FloatFaultKind::Invalid : FloatFaultKind::Overflow);
+}
+
+inline void AddPart(double& e, double v)
+{
+    e += v;
+    if (!std::isfinite(e)) [[unlikely]]
+        Fault(e, 0);
+}
+
+// Both parts first, then the test, as StampCircuit does.
+inline void AddBoth(double* e, double re, double im)
+{
+    e[0] += re;
+    e[1] += im;
+    if (!std::isfinite(e[0]) || !std::isfinite(e[1])) [[unlikely]]
+        Fault(e[0], e[1]);
+}
+
+} // namespace
+
+bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b)
+{
+    if (a < 0 || a > N || b < 0 || b > N || (a != 0 && b != 0 && std::abs(a - b) > 1))
+        return false;
+    const int groundAt = 3 * (N + 1);
+    const auto index = [&](int row, int col) {
+        if (row != 0 && col != 0)
+            return 2 * (row * 3 + col - row + 1);
+        return 2 * (groundAt + (row == 0 && col == 0 ? 0 : row != 0 ? 2 * row - 1 : 2 * col));
+    };
+    const int part = kind == TKind::Conductance ? 0 : kind == TKind::Model ? 2 : 1;
+    const bool floating = a != 0 && b != 0;
+    Entries.push_back({kind,
+                       part,
+                       label,
+                       4,
+                       floating,
+                       value,
+                       comp,
+                       {index(a, a), index(b, b), index(a, b), index(b, a)},
+                       a != 0 ? index(a, a) : index(b, b)});
+    return true;
+}
+
+bool TChainStamps::Build(const TDrawData& dd, int nodeCount)
+{
+    N = nodeCount;
+    Data = &dd;
+    Entries.clear();
+    if (N < 1 || N > MaxMatrixNodes)
+        return false;
+    Buffer.assign(static_cast<std::size_t>(2 * (3 * (N + 1) + 2 * N + 1)), 0.0);
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        const TcomponentRec& c = dd.comps[i];
+        TKind kind;
+        double value = 0;
+        switch (c.ctype) {
+        case ctGround:
+            continue;
+        case ctResistor:
+            kind = TKind::Conductance;
+            value = 1 / c.value[1].actual;
+            break;
+        case ctCapacitor:
+            kind = c.value[5].TolEn ? TKind::Model : TKind::Capacitor;
+            value = c.value[1].actual;
+            break;
+        case ctInductor:
+            kind = c.value[5].TolEn ? TKind::Model : TKind::Inductor;
+            value = c.value[1].actual;
+            break;
+        case ctTxLine:
+            kind = TKind::Line;
+            break;
+        default:
+            return false;
+        }
+        if (!Add(kind, i, value, &c, c.nodes[1].x, c.nodes[2].x))
+            return false;
+    }
+    // The port loads, each on its own diagonal entry.
+    int label = 0;
+    for (const TportRec* p : {&dd.P1, &dd.P2}) {
+        --label;
+        if (p->node.y != -1)
+            continue;
+        const int node = p->node.x;
+        if (node < 1 || node > N)
+            return false;
+        const std::ptrdiff_t own = 2 * (node * 3 + 1);
+        Entries.push_back({TKind::Conductance,
+                           0,
+                           label,
+                           1,
+                           false,
+                           p->Zo == 0 ? 1e18 : 1 / p->Zo,
+                           nullptr,
+                           {own, 0, 0, 0},
+                           own});
+    }
+    return true;
+}
+
+// False when a part was too large (or not finite) to rule a fault out. The
+// ground entries are left out: with harmless parts none can fault.
+bool TChainStamps::StampQuickly(double f)
+{
+    double* const re = Buffer.data();
+    double* const im = re + 1;
+    const double w = TwoPi * f;
+    bool harmless = !Large(w);
+    for (const TEntry& e : Entries) {
+        const std::ptrdiff_t* const at = e.at;
+        switch (e.kind) {
+        case TKind::Conductance: {
+            const double v = e.value;
+            harmless = harmless && !Large(v);
+            if (!e.floating) {
+                re[e.own] += v;
+                break;
+            }
+            re[at[0]] += v;
+            re[at[1]] += v;
+            re[at[2]] -= v;
+            re[at[3]] -= v;
+            break;
+        }
+        case TKind::Capacitor:
+        case TKind::Inductor: {
+            const double v = e.kind == TKind::Capacitor ? w * e.value : -1 / (w * e.value);
+            harmless = harmless && !Large(v);
+            if (!e.floating) {
+                im[e.own] += v;
+                break;
+            }
+            im[at[0]] += v;
+            im[at[1]] += v;
+            im[at[2]] -= v;
+            im[at[3]] -= v;
+            break;
+        }
+        case TKind::Model: {
+            const Tcomplex y = e.comp->ctype == ctCapacitor ? CapacitorAdmittance(*e.comp, f)
+                                                            : InductorAdmittance(*e.comp, f);
+            harmless = harmless && !Large(y.re) && !Large(y.im);
+            if (!e.floating) {
+                re[e.own] += y.re;
+                im[e.own] += y.im;
+                break;
+            }
+            for (int t = 0; t < 4; ++t) {
+                re[at[t]] += t < 2 ? y.re : -y.re;
+                im[at[t]] += t < 2 ? y.im : -y.im;
+            }
+            break;
+        }
+        case TKind::Line: {
+            Tcomplex self, mutual;
+            TxLineAdmittances(*e.comp, f, self, mutual);
+            harmless = harmless && !Large(self.im) && !Large(mutual.im);
+            if (!e.floating) {
+                im[e.own] += self.im;
+                break;
+            }
+            im[at[0]] += self.im;
+            im[at[1]] += self.im;
+            im[at[2]] += mutual.im;
+            im[at[3]] += mutual.im;
+            break;
+        }
+        }
+    }
+    return harmless;
+}
+
+// Addition by addition, each entry tested as StampCircuit's additions test it.
+void TChainStamps::StampChecked(double f, int& current)
+{
+    double* const buffer = Buffer.data();
+    const double w = TwoPi * f;
+    for (const TEntry& e : Entries) {
+        ++current;
+        Tcomplex y, z;
+        switch (e.kind) {
+        case TKind::Conductance:
+            y = {e.value, 0};
+            break;
+        case TKind::Capacitor:
+            y = {0, w * e.value};
+            break;
+        case TKind::Inductor:
+            y = {0, -1 / (w * e.value)};
+            break;
+        case TKind::Model:
+            y = e.comp->ctype == ctCapacitor ? CapacitorAdmittance(*e.comp, f)
+                                             : InductorAdmittance(*e.comp, f);
+            break;
+        case TKind::Line:
+            TxLineAdmittances(*e.comp, f, y, z);
+            break;
+        }
+        if (e.kind != TKind::Line)
+            z = {-y.re, -y.im};
+        for (int t = 0; t < e.count; ++t) {
+            double* const p = buffer + e.at[t];
+            const Tcomplex& v = t < 2 ? y : z;
+            if (e.part == 0)
+                AddPart(p[0], v.re);
+            else if (e.part == 1)
+                AddPart(p[1], v.im);
+            else
+                AddBoth(p, v.re, v.im);
+        }
+    }
+}
+
+void TChainStamps::Stamp(TChainMatrix& m, double f)
+{
+    std::fill(Buffer.begin(), Buffer.end(), 0.0);
+    if (!StampQuickly(f)) {
+        std::fill(Buffer.begin(), Buffer.end(), 0.0);
+        int current = -1;
+        try {
+            StampChecked(f, current);
+        } catch (const FloatFault& e) {
+            // Which part it was, as StampCircuit says it.
+            const int label = Entries[current].label;
+            throw FloatFault(e.Kind(), label > 0 ? "in " + ComponentLabel(Data->comps[label], label)
+                                                 : "in Port " + std::to_string(-label));
+        }
+    }
+    std::memcpy(static_cast<void*>(&m[1][0]), &Buffer[6], sizeof(Tcomplex) * 3 * N);
+}

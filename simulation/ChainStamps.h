@@ -1,0 +1,65 @@
+// The stamps of a run, prepared once for a circuit whose matrix is a chain
+// (every entry next to the diagonal): per point only the admittances are
+// worked out and added into a compact copy of the matrix's entries, in the
+// order and with the roundings of StampCircuit, and the band goes to the
+// solver. Of an admittance only the parts that can be non-zero are added:
+// adding a zero changes no entry (no entry is ever a negative zero). The
+// ground entries (row and column 0), which no solve reads, are kept too, as
+// an entry that stops being finite is a fault. Only when an admittance is so
+// large that some sum might overflow is the point stamped again addition by
+// addition, to fault where StampCircuit does, naming the part.
+#pragma once
+
+#include "core/Simdeclr.h"
+#include "simulation/RunSolver.h"
+
+#include <cstddef>
+#include <vector>
+
+class TChainStamps
+{
+public:
+    // False when a component is of a kind without a prepared form, or joins
+    // nodes off the chain; the run then stamps the full matrix.
+    bool Build(const TDrawData& dd, int nodeCount);
+    // Clears rows 1..n and stamps the circuit at f. Throws FloatFault as
+    // StampCircuit does.
+    void Stamp(TChainMatrix& m, double f);
+
+private:
+    enum class TKind
+    {
+        Conductance, // a constant real admittance: resistors, port loads
+        Capacitor,   // j w C
+        Inductor,    // -j / (w L)
+        Model,       // a capacitor or an inductor with its physical model
+        Line,        // a transmission line's self and mutual admittances
+    };
+    // The entries (a, a), (b, b), (a, b), (b, a) in the order StampPair adds
+    // to them, as indexes of Buffer's doubles (real parts; the imaginary part
+    // is the next). The first two get the admittance y, the other two -y (a
+    // line's: its self and its mutual admittance). Quick stamping leaves out
+    // the ground entries: a pin on ground leaves the other pin's own entry.
+    struct TEntry
+    {
+        TKind kind;
+        int part;      // 0 only the real part can be non-zero, 1 only the imaginary, 2 both
+        int label;     // the component 1..numcomps, or the port -1, -2
+        int count;     // entries: 4, a port's load 1
+        bool floating; // no pin on ground: all four entries are in the band
+        double value;
+        const TcomponentRec* comp;
+        std::ptrdiff_t at[4];
+        std::ptrdiff_t own; // with a pin on ground: the other pin's own entry
+    };
+    bool Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b);
+    bool StampQuickly(double f);
+    void StampChecked(double f, int& current);
+
+    int N = 0;
+    const TDrawData* Data = nullptr;
+    std::vector<TEntry> Entries;
+    // Rows 0..n of the band (row 0 unused), then the ground entries: (0, 0),
+    // and (k, 0) and (0, k) for each node k.
+    std::vector<double> Buffer;
+};
