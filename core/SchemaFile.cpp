@@ -4,6 +4,7 @@
 #include "core/Tolerance.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -14,7 +15,21 @@ namespace {
 const TResultsWindowState* ResultsState = nullptr;
 
 // Loads go through this copy, so a damaged file never reaches the open document.
+// Only what a file can change passes through it, so that a load costs what the
+// file holds and not the records' capacity: the document's head whole, and of
+// the collections the entries the file brings.
 Tschema LoadScratch;
+
+// What a load wrote into the copy beyond its head: whether a drawing came, and
+// of each data-set slot how many rows (-1: none; a set also writes its count
+// and slot number into rows 1 and 2).
+struct TLoadWrites
+{
+    bool drawing = false;
+    int twoPortRows[MaxDataSets + 1];
+    int onePortRows[MaxDataSets + 1];
+};
+TLoadWrites LoadWrites;
 
 // Beyond anything the program writes: larger coordinates are a damaged file, and
 // would overflow the pin and drawing arithmetic.
@@ -536,7 +551,9 @@ void ReadShort(TshortRec& s, LineSource& src)
 }
 
 // A data-set block goes into a working set first and into its slot at the block's end.
-template <class Set> void readDataSet(TArray<Set, 1, MaxDataSets>& sets, LineSource& src, const char* what)
+template <class Set>
+void readDataSet(TArray<Set, 1, MaxDataSets>& sets, int (&rowsWritten)[MaxDataSets + 1], LineSource& src,
+                 const char* what)
 {
     using Row = std::remove_cvref_t<decltype(sets[1].rows[1])>;
     const int columns = static_cast<int>(Row().size());
@@ -583,6 +600,7 @@ template <class Set> void readDataSet(TArray<Set, 1, MaxDataSets>& sets, LineSou
         set.rows[i + 1] = rows[i];
     set.rows[1][1] = double(rows.size());
     set.rows[2][1] = slot;
+    rowsWritten[slot] = std::max(rowsWritten[slot], int(rows.size()));
 }
 
 template <class T, int Hi>
@@ -597,6 +615,7 @@ T& nextEntry(TArray<T, 1, Hi>& items, std::int32_t& count, LineSource& src, cons
 
 void ReadDrawData(TDrawData& d, LineSource& src)
 {
+    LoadWrites.drawing = true;
     d.numshorts = 0;
     d.numcomps = 0;
     d.numshapes = 0;
@@ -620,9 +639,42 @@ void ReadDrawData(TDrawData& d, LineSource& src)
         else if (line == "short{")
             ReadShort(nextEntry(d.shorts, d.numshorts, src, "wires"), src);
         else if (line == "2pdat{")
-            readDataSet(d.twoportsets, src, "two-port");
+            readDataSet(d.twoportsets, LoadWrites.twoPortRows, src, "two-port");
         else if (line == "1pdat{")
-            readDataSet(d.oneportsets, src, "one-port");
+            readDataSet(d.oneportsets, LoadWrites.onePortRows, src, "one-port");
+    }
+}
+
+template <class T, int Hi> void copyEntries(const TArray<T, 1, Hi>& from, TArray<T, 1, Hi>& to, int count)
+{
+    std::copy(&from[1], &from[1] + count, &to[1]);
+}
+
+template <class Set> void copyDataSet(const Set& from, Set& to, int rows)
+{
+    to.name = from.name;
+    std::copy(&from.rows[1], &from.rows[1] + rows, &to.rows[1]);
+    to.rows[1][1] = from.rows[1][1];
+    to.rows[2][1] = from.rows[2][1];
+}
+
+// The read document into the open one: what the load wrote, no more.
+void commitLoad(Tschema& s)
+{
+    CopyDocumentHead(LoadScratch, s);
+    const TDrawData& from = LoadScratch.drawdat;
+    TDrawData& to = s.drawdat;
+    if (LoadWrites.drawing) {
+        copyEntries(from.comps, to.comps, from.numcomps);
+        copyEntries(from.shorts, to.shorts, from.numshorts);
+        copyEntries(from.shapes, to.shapes, from.numshapes);
+        copyEntries(from.texts, to.texts, from.numtexts);
+    }
+    for (int slot = 1; slot <= MaxDataSets; ++slot) {
+        if (LoadWrites.twoPortRows[slot] >= 0)
+            copyDataSet(from.twoportsets[slot], to.twoportsets[slot], LoadWrites.twoPortRows[slot]);
+        if (LoadWrites.onePortRows[slot] >= 0)
+            copyDataSet(from.oneportsets[slot], to.oneportsets[slot], LoadWrites.onePortRows[slot]);
     }
 }
 
@@ -755,9 +807,12 @@ void SaveSchemaFile(Tschema& s, const std::string& fileName)
 void LoadSchemaFile(Tschema& s, const std::string& fileName)
 {
     TextFileReader reader(fileName);
-    LoadScratch = s;
+    CopyDocumentHead(s, LoadScratch);
     LoadScratch.circleson = false;
     LoadScratch.simulated = false;
+    LoadWrites.drawing = false;
+    std::fill(std::begin(LoadWrites.twoPortRows), std::end(LoadWrites.twoPortRows), -1);
+    std::fill(std::begin(LoadWrites.onePortRows), std::end(LoadWrites.onePortRows), -1);
     LineSource src(reader, fileName);
     bool schematic = false;
     std::string line;
@@ -770,5 +825,5 @@ void LoadSchemaFile(Tschema& s, const std::string& fileName)
     if (!schematic)
         throw SchematicFileError("\"" + fileName + "\" is not a Tarvo99 schematic file", fileName);
     KeepCodesInRange(LoadScratch);
-    s = LoadScratch;
+    commitLoad(s);
 }

@@ -185,6 +185,48 @@ void ClearDrawData(Tschema& s)
     s.drawdat.numshapes = 0;
 }
 
+void CopyDocumentHead(const Tschema& from, Tschema& to)
+{
+    to.mmdB = from.mmdB;
+    to.mmLin = from.mmLin;
+    to.mmPhase = from.mmPhase;
+    to.mmGrpDelay = from.mmGrpDelay;
+    to.lastC = from.lastC;
+    to.lastL = from.lastL;
+    to.lastR = from.lastR;
+    to.lastopamp = from.lastopamp;
+    to.lastVCVS = from.lastVCVS;
+    to.lastVCCS = from.lastVCCS;
+    to.lastCCVS = from.lastCCVS;
+    to.lastCCCS = from.lastCCCS;
+    to.lasttxln = from.lasttxln;
+    to.lasttransformer = from.lasttransformer;
+    to.lastmutual = from.lastmutual;
+    to.lastbipolar = from.lastbipolar;
+    to.plotformat = from.plotformat;
+    to.current2port = from.current2port;
+    to.current1port = from.current1port;
+    to.Xax = from.Xax;
+    to.Y1ax = from.Y1ax;
+    to.Y2ax = from.Y2ax;
+    to.polarS11mag = from.polarS11mag;
+    to.polarS21mag = from.polarS21mag;
+    to.polarS12mag = from.polarS12mag;
+    to.polarS22mag = from.polarS22mag;
+    to.polarmeaswhat = from.polarmeaswhat;
+    to.cursorpos = from.cursorpos;
+    to.circleson = from.circleson;
+    to.simulated = from.simulated;
+    const TDrawData& d = from.drawdat;
+    TDrawData& e = to.drawdat;
+    e.P1 = d.P1;
+    e.P2 = d.P2;
+    e.numshorts = d.numshorts;
+    e.numcomps = d.numcomps;
+    e.numshapes = d.numshapes;
+    e.numtexts = d.numtexts;
+}
+
 TAddResult AddComponent(Tschema& s, int kind, int x, int y, int orientation, const TtolValue& v1,
                         const TtolValue& v2, const TtolValue& v3, const TtolValue& v4, const TtolValue& v5)
 {

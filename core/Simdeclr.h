@@ -275,6 +275,10 @@ void NewSchema(Tschema& schema);
 // trace type) becomes a new document's: files of the original may carry odd codes.
 void KeepCodesInRange(Tschema& schema);
 void ClearDrawData(Tschema& schema);
+// Everything of the document but the entries of its collections (components,
+// wires, lines, texts, markers and data sets), whose counts and the ports it
+// does copy: a few kilobytes of the 11 MB.
+void CopyDocumentHead(const Tschema& from, Tschema& to);
 TAddResult AddComponent(Tschema& schema, int kind, int x, int y, int orientation, const TtolValue& v1,
                         const TtolValue& v2, const TtolValue& v3, const TtolValue& v4, const TtolValue& v5);
 TAddResult AddShortUnique(Tschema& schema, int x1, int y1, int x2, int y2);

@@ -379,6 +379,90 @@ TEST_F(SchemaFileTest, OverCapacityFilesAreRefused)
     expectRefused(withDrawdat(set + "sdata= 1 0.5 0\n}\n}\n"), "more than 2000 points");
 }
 
+// A load writes into the open document only what the file holds, and that
+// exactly as reading the whole document over a copy of it did: entries past
+// the file's counts, slots it does not name, rows past a set's count and the
+// fields no file holds keep what they had, from the document and not from an
+// earlier load.
+TEST_F(SchemaFileTest, LoadWritesWhatTheFileHoldsAndNothingElse)
+{
+    // An earlier load with more of everything than the file below.
+    fillRich(*a);
+    SaveSchemaFile(*a, path);
+    NewSchema(*b);
+    LoadSchemaFile(*b, path);
+
+    fillRich(*b);
+    TDrawData& d = b->drawdat;
+    for (int i = 16; i <= 18; ++i)
+        d.comps[i].name = "past the count";
+    d.shorts[4].start = {7, 7};
+    d.twoportsets[7].rows[3][5] = 0.75; // inside the set, past the file's point
+    d.twoportsets[7].rows[9][4] = 1.5;  // past the set's count
+    d.marks[0].x = 2;
+    d.marks[1] = {40, 50};
+    b->mmGrpDelay = {5e-9, 1e-9};
+    b->lastbipolar.value[1].nom = 123;
+    const std::string onePoint = "sdata= 1E9 0.5 0 2 0.1 0.01 0 0.5 -1.5\n";
+    WriteAll(path, withDrawdat("drawdat{\n"
+                               "component{\nctype=1\nname=R9\n}\n"
+                               "component{\nctype=2\n}\n"
+                               "2pdat{\nname=first.s2p\nindex=9\n" +
+                               onePoint + onePoint + onePoint +
+                               "}\n"
+                               "2pdat{\nname=new7.s2p\nindex=7\n" +
+                               onePoint +
+                               "}\n"
+                               "2pdat{\nname=second.s2p\nindex=9\nsdata= 2E9 0.25 0 1 0 0 0 0.25 0\n}\n"
+                               "}\n"));
+    LoadSchemaFile(*b, path);
+
+    ASSERT_EQ(d.numcomps, 2);
+    EXPECT_EQ(d.comps[1].name.str(), "R9");
+    EXPECT_EQ(d.comps[2].ctype, 2);
+    EXPECT_TRUE(d.comps[2].name.empty()); // a new entry, not the one it replaces
+    EXPECT_EQ(d.comps[3].ctype, 3);       // past the count: as before the load
+    EXPECT_EQ(d.comps[17].name.str(), "past the count");
+    EXPECT_EQ(d.numshorts, 0);
+    EXPECT_EQ(d.shorts[4].start, (TPoint{7, 7}));
+    EXPECT_EQ(d.numtexts, 0);
+    EXPECT_EQ(d.texts[1].text.str(), "Gain = 20 dB } flat");
+
+    const T2pdatarray& seven = d.twoportsets[7];
+    EXPECT_EQ(seven.name, "new7.s2p");
+    EXPECT_EQ(DataSetCount(seven), 1);
+    EXPECT_EQ(seven.rows[1][0], 1e9);
+    EXPECT_EQ(seven.rows[1][9], -1.5);
+    EXPECT_EQ(seven.rows[2][1], 7);
+    EXPECT_EQ(seven.rows[2][0], 2e9); // the old set's second point, past the new count
+    EXPECT_EQ(seven.rows[3][5], 0.75);
+    EXPECT_EQ(seven.rows[9][4], 1.5);
+    // One slot twice: the second block over the first.
+    const T2pdatarray& nine = d.twoportsets[9];
+    EXPECT_EQ(nine.name, "second.s2p");
+    EXPECT_EQ(DataSetCount(nine), 1);
+    EXPECT_EQ(nine.rows[1][0], 2e9);
+    EXPECT_EQ(nine.rows[3][0], 1e9);
+    EXPECT_EQ(DataSetCount(d.twoportsets[3]), 3);
+    EXPECT_EQ(d.twoportsets[3].name, "amp3.s2p");
+    EXPECT_EQ(d.oneportsets[50].rows[2][3], -3.1);
+
+    EXPECT_EQ(d.marks[1], (TPoint{40, 50}));
+    EXPECT_EQ(b->mmGrpDelay.max, 5e-9);
+    EXPECT_EQ(b->lastbipolar.value[1].nom, 123);
+    EXPECT_EQ(d.P2.Zo, 75.5);
+
+    // A damaged file after all that: nothing of it arrives.
+    const std::string before = saveOf(*b);
+    WriteAll(path, withDrawdat("drawdat{\ncomponent{\nctype=1\n}\n2pdat{\nname=x\nindex=3\n" + onePoint +
+                               "}\ncomponent{\nctype=99\n}\n}\n"));
+    EXPECT_THROW(LoadSchemaFile(*b, path), IoError);
+    EXPECT_EQ(saveOf(*b), before);
+    EXPECT_EQ(d.twoportsets[3].name, "amp3.s2p");
+    EXPECT_EQ(d.twoportsets[3].rows[1][0], 1e9);
+    EXPECT_EQ(d.comps[17].name.str(), "past the count");
+}
+
 // The schematic and the configuration saved over a known old file by a child at a
 // small file-size limit: the error is raised and the old bytes stay.
 TEST_F(SchemaFileTest, SaveAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
