@@ -5,9 +5,12 @@ set -euo pipefail
 TARVO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
     libbenchmark-dev clang libclang-rt-14-dev clang-format-14 fonts-dejavu-core locales poppler-utils)
 
-tarvo_install_missing() {
+# For bench/compare_ngspice.sh only, which installs them when missing.
+TARVO_BENCH_PACKAGES=(ngspice)
+
+tarvo_install() {
     local missing=()
-    for p in "${TARVO_PACKAGES[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
@@ -18,6 +21,14 @@ tarvo_install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+tarvo_install_missing() {
+    tarvo_install "${TARVO_PACKAGES[@]}"
+}
+
+tarvo_install_bench() {
+    tarvo_install "${TARVO_BENCH_PACKAGES[@]}"
 }
 
 # Configures the build folder; the arguments go to cmake (-D options).

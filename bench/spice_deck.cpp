@@ -1,0 +1,108 @@
+// The benchmark circuits for ngspice, and our own S21 of them to hold its
+// against. Used by compare_ngspice.sh:
+//   spice_deck ladder50|lowpass7 time K   a deck that runs its AC analysis K times
+//   spice_deck ladder50|lowpass7 check F  a deck that writes its S21 to file F
+//   spice_deck ladder50|lowpass7 ours     our S21 at every point: f, real, imaginary part
+#include "bench/BenchCircuits.h"
+#include "simulation/Netlist.h"
+#include "simulation/SimulationRun.h"
+#include "simulation/Stamps.h"
+#include "tests/support/RecordingSink.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Node(int n)
+{
+    return n == 0 ? "0" : "n" + std::to_string(n);
+}
+
+// The numbered circuit with a 1 V source behind port 1's impedance and port
+// 2's impedance as the load; S21 is then 2 V(port 2) times the root of Zo1 / Zo2.
+bool WriteCircuit(const std::string& title)
+{
+    if (!BuildNetlist())
+        return false;
+    TDrawData& dd = TheSchema.drawdat;
+    EvaluateCircuitTolerances(dd, 0, 0);
+    std::printf("%s\n", title.c_str());
+    std::printf("V1 src 0 DC 0 AC 1\n");
+    std::printf("RS src %s %.17g\n", Node(dd.P1.node.x).c_str(), dd.P1.Zo);
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        const TcomponentRec& c = dd.comps[i];
+        const std::string pins = Node(c.nodes[1].x) + " " + Node(c.nodes[2].x);
+        const double v = c.value[1].actual;
+        if (c.ctype == ctResistor)
+            std::printf("R%d %s %.17g\n", i, pins.c_str(), v);
+        else if (c.ctype == ctCapacitor && !c.value[5].TolEn)
+            std::printf("C%d %s %.17g\n", i, pins.c_str(), v);
+        else if (c.ctype == ctInductor && !c.value[5].TolEn)
+            std::printf("L%d %s %.17g\n", i, pins.c_str(), v);
+        else if (c.ctype != ctGround) {
+            std::fprintf(stderr, "spice_deck: component %d of kind %d has no deck form\n", i, c.ctype);
+            return false;
+        }
+    }
+    std::printf("RL %s 0 %.17g\n", Node(dd.P2.node.x).c_str(), dd.P2.Zo);
+    return true;
+}
+
+std::string Sweep()
+{
+    char text[100];
+    std::snprintf(text, sizeof text, "ac lin %d %.17g %.17g", TheSchema.Xax.numpoints + 1, TheSchema.Xax.min,
+                  TheSchema.Xax.max);
+    return text;
+}
+
+// Our run as the results window's Smith chart of S21 gets it.
+void PrintOurs()
+{
+    TheSchema.plotformat = 2;
+    TheSchema.polarmeaswhat = 2;
+    RecordingSink sink;
+    NullSheet sheet;
+    auto run = std::make_unique<TSimulationRun>();
+    if (!run->Execute(sink, sheet))
+        return;
+    for (const RecordedPoint& p : sink.points)
+        std::printf("%.17g %.17g %.17g\n", p.f, p.y1, p.y2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string circuit = argc > 1 ? argv[1] : "";
+    std::string what = argc > 2 ? argv[2] : "";
+    if (circuit == "ladder50")
+        LoadLadder50();
+    else if (circuit == "lowpass7")
+        LoadLowPass7();
+    else
+        what.clear();
+    if (what == "ours") {
+        PrintOurs();
+        return 0;
+    }
+    if ((what != "time" && what != "check") || argc < 4) {
+        std::fprintf(stderr, "usage: spice_deck ladder50|lowpass7 time REPEATS | check FILE | ours\n");
+        return 2;
+    }
+    if (!WriteCircuit(circuit))
+        return 1;
+    std::printf(".control\n");
+    if (what == "time") {
+        // The analysis times add up over the repeats.
+        std::printf("repeat %d\n%s\ndestroy all\nend\nrusage time\n", std::stoi(argv[3]), Sweep().c_str());
+    } else {
+        const TDrawData& dd = TheSchema.drawdat;
+        std::printf("set numdgt=17\n%s\nlet s21 = 2 * v(%s) * sqrt(%.17g / %.17g)\nwrdata %s s21\n",
+                    Sweep().c_str(), Node(dd.P2.node.x).c_str(), dd.P1.Zo, dd.P2.Zo, argv[3]);
+    }
+    std::printf(".endc\n.end\n");
+    return 0;
+}
