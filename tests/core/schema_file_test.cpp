@@ -454,13 +454,27 @@ TEST_F(SchemaFileTest, LoadWritesWhatTheFileHoldsAndNothingElse)
 
     // A damaged file after all that: nothing of it arrives.
     const std::string before = saveOf(*b);
-    WriteAll(path, withDrawdat("drawdat{\ncomponent{\nctype=1\n}\n2pdat{\nname=x\nindex=3\n" + onePoint +
-                               "}\ncomponent{\nctype=99\n}\n}\n"));
+    const std::string damagedPoint = "sdata= 5E9 0.5 0 2 0.1 0.01 0 0.5 -1.5\n";
+    WriteAll(path,
+             withDrawdat("drawdat{\ncomponent{\nctype=1\nname=Rbad\n}\ncomponent{\nctype=3\n}\n"
+                         "2pdat{\nname=x\nindex=3\n" +
+                         damagedPoint + damagedPoint + damagedPoint + "}\ncomponent{\nctype=99\n}\n}\n"));
     EXPECT_THROW(LoadSchemaFile(*b, path), IoError);
     EXPECT_EQ(saveOf(*b), before);
     EXPECT_EQ(d.twoportsets[3].name, "amp3.s2p");
     EXPECT_EQ(d.twoportsets[3].rows[1][0], 1e9);
     EXPECT_EQ(d.comps[17].name.str(), "past the count");
+
+    // Nor does a later good load with less bring what the damaged one left in the scratch copy.
+    WriteAll(path, withDrawdat("drawdat{\ncomponent{\nctype=2\n}\n2pdat{\nname=y\nindex=3\n" + onePoint +
+                               "}\n}\n"));
+    LoadSchemaFile(*b, path);
+    ASSERT_EQ(d.numcomps, 1);
+    EXPECT_TRUE(d.comps[1].name.empty());
+    EXPECT_EQ(d.comps[2].ctype, 2); // the document's, not the damaged file's
+    EXPECT_EQ(d.twoportsets[3].rows[1][0], 1e9);
+    EXPECT_EQ(d.twoportsets[3].rows[2][0], 2e9);
+    EXPECT_EQ(d.twoportsets[3].rows[3][0], 3e9);
 }
 
 // The schematic and the configuration saved over a known old file by a child at a
