@@ -190,7 +190,7 @@ public:
 
     // TSimulationSheet
     void SheetBusy(bool repaint) override;
-    void ClearNetlistList() override {}
+    void ClearNetlistList() override;
     void SheetIdle() override;
     void RunFinished() override;
 

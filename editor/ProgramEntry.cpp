@@ -15,6 +15,7 @@
 #include "editor/DesignLink.h"
 #include "editor/EditDialogs.h"
 #include "editor/GraphPreferences.h"
+#include "editor/MatchLink.h"
 #include "editor/ResultsLink.h"
 #include "editor/SchematicPrefs.h"
 #include "editor/Sparamfileerror.h"
@@ -27,6 +28,8 @@
 #include "results/widgets/Polardlg.h"
 #include "results/widgets/PrntPrev.h"
 #include "results/widgets/tolerancesetup.h"
+#include "simulation/widgets/Instamatchdlg.h"
+#include "simulation/widgets/Net.h"
 
 void SetUpApplication()
 {
@@ -53,7 +56,7 @@ int ProgramEntry(int argc, char** argv)
 
     TGraphwin Graphwin;
 
-    // 5: TNet (not built yet)
+    TNet net;
 
     CreateForm(Reseditdlg, &DrawingEdit);
 
@@ -113,7 +116,7 @@ int ProgramEntry(int argc, char** argv)
 
     TTolsetupdialog Tolsetupdialog(Graphwin);
 
-    // 35: TInstamatch (not built yet)
+    TInstamatch instamatch;
 
     CreateForm(VCVSeditdlg, &DrawingEdit);
 
@@ -126,6 +129,7 @@ int ProgramEntry(int argc, char** argv)
     ConnectResultsWindow(DrawingEdit, Graphwin);
     ConnectPrintPreview(DrawingEdit, PrntPrev);
     ConnectDesignWindows(DrawingEdit);
+    ConnectMatchWindows(DrawingEdit, Graphwin, instamatch);
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

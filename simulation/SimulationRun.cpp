@@ -4,6 +4,7 @@
 #include "core/Useful.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "simulation/AutoMatch.h"
 #include "simulation/Netlist.h"
 #include "simulation/Stamps.h"
 
@@ -17,7 +18,7 @@ int MatchMode = 0;
 bool CirclesOn = false;
 bool AutoscaleAsked = false;
 double MatchFrequency = 0;
-TAutoMatchHandler BuildAutoMatchHandler = nullptr;
+TAutoMatchHandler BuildAutoMatchHandler = BuildAutoMatch;
 
 namespace {
 
@@ -75,6 +76,12 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
 {
     Tschema& s = TheSchema;
     TDrawData& dd = s.drawdat;
+    // A match request lives for this run only, however it ends: left standing,
+    // the next run would insert a network nobody asked for.
+    struct TMatchRequestEnds
+    {
+        ~TMatchRequestEnds() { MatchMode = 0; }
+    } matchRequestEnds;
 
     // Step 1.
     ComplexOverflow = false;

@@ -17,7 +17,8 @@ extern bool AutoscaleAsked;     // the range question was asked and declined
 extern double MatchFrequency;   // Hz, the Auto Match dialog's frequency for the single-point run
 
 // The matching step of an Auto Match run, called with S11, S21, S12, S22
-// (transmissions without the impedance factor); set by the matching unit.
+// (transmissions without the impedance factor): BuildAutoMatch unless a test
+// puts its own in place.
 using TAutoMatchHandler = void (*)(const Tcomplex& s11, const Tcomplex& s21, const Tcomplex& s12,
                                    const Tcomplex& s22);
 extern TAutoMatchHandler BuildAutoMatchHandler;

@@ -108,6 +108,10 @@ public:
     // The main window's "Graph Output Preferences" and "About" commands.
     std::function<void()> ShowGraphPreferences;
     std::function<void()> ShowAbout;
+    // Shows the Auto Match window (non-modal).
+    std::function<void()> ShowAutoMatch;
+    // The frequency of the result point under the cursor.
+    double CursorFrequency() const;
 
     // Chart kind, sweep kind and tolerance commands; each re-runs.
     void SqrgridClick();
@@ -162,6 +166,7 @@ public:
     void GettingStarted1Click();
     void GraphPreferences1Click();
     void About1Click();
+    void SpeedButton1Click();
 
     // Form events.
     void FormShow();

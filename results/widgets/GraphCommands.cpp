@@ -335,3 +335,9 @@ void TGraphwin::About1Click()
     if (ShowAbout)
         ShowAbout();
 }
+
+void TGraphwin::SpeedButton1Click()
+{
+    if (ShowAutoMatch)
+        ShowAutoMatch();
+}

@@ -48,6 +48,11 @@ int TGraphwin::CursorPoint() const
     return std::clamp(ScrollBar1->value(), 1, GraphCapacity);
 }
 
+double TGraphwin::CursorFrequency() const
+{
+    return GraphPoints[CursorPoint()].Freq;
+}
+
 void TGraphwin::DrawCursor()
 {
     {

@@ -82,6 +82,7 @@ void TGraphwin::CreateCommands()
     bind(ToolButton4, &TGraphwin::ToolButton4Click);
     bind(ToolButton1, &TGraphwin::ToolButton1Click);
     bind(ToolButton2, &TGraphwin::ToolButton2Click);
+    bind(SpeedButton1, &TGraphwin::SpeedButton1Click);
 
     auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TGraphwin::*handler)()) {
         QAction* a = menu->addAction(caption);
@@ -128,7 +129,7 @@ void TGraphwin::CreateCommands()
 
     QMenu* tools = bar->addMenu("Too&ls");
     item(tools, "StabilityCircles1", "&Stability Circles", &TGraphwin::ToolButton4Click);
-    AutoMatch1 = item(tools, "AutoMatch1", "&Auto Match", nullptr);
+    AutoMatch1 = item(tools, "AutoMatch1", "&Auto Match", &TGraphwin::SpeedButton1Click);
 
     QMenu* options = bar->addMenu("&Options");
     item(options, "GraphPreferences1", "Graph Preferences", &TGraphwin::GraphPreferences1Click);
@@ -138,9 +139,6 @@ void TGraphwin::CreateCommands()
     item(help, "GettingStarted1", "&Getting Started", &TGraphwin::GettingStarted1Click);
     help->addSeparator();
     item(help, "About1", "&About Tarvo99", &TGraphwin::About1Click);
-
-    // Its command comes with automatic matching.
-    SpeedButton1->setEnabled(false);
 }
 
 void TGraphwin::ConnectControls()

@@ -72,7 +72,7 @@ TEST_F(GraphCommandsTest, MenusAndButtonsAsTheWindowOffersThem)
           Item{"Squaregrid1", "&Square grid", true}, Item{"SmithZY1", "Smith Z/Y", true},
           Item{"Logfreqsweep1", "Lo&g freq sweep", true}, Item{"Trace12", "Trace &1 Limits", true},
           Item{"Trace22", "Trace &2 Limits", true}, Item{"MonteCarlo1", "&Tolerance Multi-Sweep", true},
-          Item{"AutoMatch1", "&Auto Match", false}, Item{"GraphPreferences1", "Graph Preferences", true},
+          Item{"AutoMatch1", "&Auto Match", true}, Item{"GraphPreferences1", "Graph Preferences", true},
           Item{"GettingStarted1", "&Getting Started", true}, Item{"About1", "&About Tarvo99", true}}) {
         QAction* a = Action(i.name);
         ASSERT_NE(a, nullptr) << i.name;
@@ -100,7 +100,7 @@ TEST_F(GraphCommandsTest, MenusAndButtonsAsTheWindowOffersThem)
           Button{w.SpeedButton1, "Auto Match"}, Button{w.ToolButton1, "Save results as S parameter file"},
           Button{w.ToolButton2, "Print"}})
         EXPECT_EQ(b.button->toolTip().toStdString(), b.hint);
-    EXPECT_FALSE(w.SpeedButton1->isEnabled());
+    EXPECT_TRUE(w.SpeedButton1->isEnabled());
     EXPECT_TRUE(w.ToolButton2->isEnabled());
     for (TRealEdit* e : {w.RealEdit1, w.RealEdit5, w.RealEdit7})
         EXPECT_FALSE(e->isReadOnly());

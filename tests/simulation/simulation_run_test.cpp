@@ -3,6 +3,7 @@
 #include "core/Simdeclr.h"
 #include "platform/Faults.h"
 #include "platform/MessageBox.h"
+#include "simulation/AutoMatch.h"
 #include "simulation/Netlist.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CircuitBuilder.h"
@@ -519,13 +520,40 @@ TEST_F(SimulationRunTest, AutoMatchRunsOnePointAtTheMatchFrequency)
     MatchCalls = 0;
     BuildAutoMatchHandler = RecordMatch;
     ASSERT_TRUE(Run());
-    BuildAutoMatchHandler = nullptr;
+    BuildAutoMatchHandler = BuildAutoMatch;
     EXPECT_EQ(MatchCalls, 1);
     EXPECT_EQ(MatchMode, 0);
     ASSERT_EQ(sink.points.size(), 1u);
     EXPECT_EQ(sink.points[0].f, 123e6);
     EXPECT_NEAR(MatchS11.re, 1.0 / 3.0, 1e-12);
     EXPECT_NEAR(MatchS21.re, 2.0 / 3.0, 1e-12);
+}
+
+TEST_F(SimulationRunTest, AMatchRequestEndsWithARunThatNeverReachesItsPoint)
+{
+    MatchCalls = 0;
+    BuildAutoMatchHandler = RecordMatch;
+    // A netlist error, then a value the run refuses: neither run matches, and
+    // neither leaves the request for the next one.
+    SeriesResistor(50);
+    TheSchema.drawdat.P2.pos = {-100, -100};
+    circuit::Series(TheSchema, ctResistor, 300, 300, circuit::Val(10));
+    MatchMode = 1;
+    MatchFrequency = 1e6;
+    EXPECT_FALSE(Run({MsgResult::Ok}));
+    EXPECT_EQ(MatchMode, 0);
+
+    circuit::Reset(TheSchema);
+    SeriesResistor(0);
+    MatchMode = 2;
+    EXPECT_FALSE(Run({MsgResult::Ok}));
+    EXPECT_EQ(MatchMode, 0);
+
+    circuit::Reset(TheSchema);
+    SeriesResistor(50);
+    ASSERT_TRUE(Run());
+    BuildAutoMatchHandler = BuildAutoMatch;
+    EXPECT_EQ(MatchCalls, 0);
 }
 
 // A node that only zero capacitances reach: every solve fails, the run goes

@@ -10,6 +10,7 @@
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
 #include "results/MultiSweep.h"
+#include "simulation/AutoMatch.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/cLUdec.h"
 
@@ -32,6 +33,8 @@ inline void ResetProgramState()
     ToleranceMode = SecondToleranceMode = 0;
     MatchMode = 0;
     MatchFrequency = 0;
+    AutoMatchOptions = TAutoMatchOptions{};
+    BuildAutoMatchHandler = BuildAutoMatch;
     CirclesOn = false;
     AutoscaleAsked = false;
     ComplexOverflow = false;
