@@ -297,6 +297,7 @@ void TDrawingEdit::buildMenus()
     QMenu* analyse = menu("&Analyse");
     command(analyse, "Run1", "&Simulate", [this] { Run1Click(); });
     command(analyse, "Tune1", "&Tune", [this] { Tune1Click(); });
+    command(analyse, "Netlist1", "&Netlist", [this] { Netlist1Click(); });
 
     QMenu* tools = menu("&Tools");
     QMenu* design = tools->addMenu("&Design");

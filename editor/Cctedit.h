@@ -164,6 +164,9 @@ public:
     void Run1Click() { RunSimulation(); }
     void Tune1Click() { SpeedButton1Click(); }
     void SpeedButton1Click() { RunSimulation(); }
+    // Removes what lies off the sheet, numbers the nodes and lists the circuit
+    // as text in the Netlist window.
+    void Netlist1Click();
     // The Tune button has toggled: down, tune mode and one run; up, the select tool.
     void SpeedButton2Click();
     void Contents1Click();

@@ -1,6 +1,7 @@
 #include "simulation/AutoMatch.h"
 
 #include "platform/MessageBox.h"
+#include "simulation/Netlist.h"
 #include "simulation/NetlistView.h"
 #include "simulation/SimulationRun.h"
 
@@ -24,11 +25,6 @@ constexpr int kPartsPerPort = 3;
 constexpr int kWiresPerPort = 3;
 constexpr int kShift = 100;
 constexpr int kPortMove = 80;
-
-bool connected(const TportRec& p)
-{
-    return p.node.y == -1;
-}
 
 // Both parts within 0.01 of each other.
 bool nearlyEqual(const Tcomplex& a, const Tcomplex& b)
@@ -312,14 +308,14 @@ bool BuildAutoMatch(Tschema& schema, int& matchMode, double f, const TAutoMatchO
 {
     TDrawData& d = schema.drawdat;
     // The run solved only the connected sides; a simultaneous match needs both.
-    const bool both = connected(d.P1) && connected(d.P2);
+    const bool both = PortConnected(d.P1) && PortConnected(d.P2);
     const bool simultaneous = matchMode == 3 && both;
     if (simultaneous && (nearlyEqual(s11, s22) || nearlyEqual(s11, Tcomplex{-s22.re, -s22.im})))
         matchMode = 1;
 
     Tcomplex gamma[3] = {{}, s11, s22};
-    const bool want[3] = {false, (matchMode == 1 || matchMode == 3) && connected(d.P1),
-                          (matchMode == 2 || matchMode == 3) && connected(d.P2)};
+    const bool want[3] = {false, (matchMode == 1 || matchMode == 3) && PortConnected(d.P1),
+                          (matchMode == 2 || matchMode == 3) && PortConnected(d.P2)};
     if (matchMode == 3 && both) {
         const TConjugateMatch m = ConjugateMatch(s11, s21, s12, s22);
         if (m.NegativeRoot) {

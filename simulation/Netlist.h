@@ -22,6 +22,12 @@ TNetlistSheet* SetNetlistSheet(TNetlistSheet* sheet);
 // Number of nodes found by the last numbering; nodes are 1..NodeCount, ground 0.
 extern int32_t NodeCount;
 
+// A port the last numbering reached: its node field holds (node number, -1).
+inline bool PortConnected(const TportRec& p)
+{
+    return p.node.y == -1;
+}
+
 // Numbers TheSchema's circuit; false when it may not be simulated (a message
 // box has said why).
 bool BuildNetlist();

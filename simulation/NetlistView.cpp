@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/Useful.h"
 #include "platform/TextFile.h"
+#include "simulation/Netlist.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string eng(int decimals, double x, const char* unit)
 
 std::string portLine(const char* name, const TportRec& p)
 {
-    return p.node.y == -1 ? name + FormatFixed(0, p.node.x) : std::string();
+    return PortConnected(p) ? name + FormatFixed(0, p.node.x) : std::string();
 }
 
 std::string controlledSource(const TcomponentRec& c, const char* name, const char* unit)

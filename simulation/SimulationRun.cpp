@@ -35,11 +35,6 @@ double Db20(double ratio)
     return std::max(DbFloor, 20.0 * SafeLog10(ratio));
 }
 
-bool PortConnected(const TportRec& p)
-{
-    return p.node.y == -1;
-}
-
 Tcomplex Scaled(const Tcomplex& z, double k)
 {
     return {z.re * k, z.im * k};

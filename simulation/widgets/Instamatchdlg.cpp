@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/widgets/ShowInFront.h"
 #include "simulation/AutoMatch.h"
+#include "simulation/Netlist.h"
 #include "simulation/SimulationRun.h"
 
 #include <QComboBox>
@@ -60,11 +61,6 @@ QGroupBox* portGroup(const char* name, const char* caption, QLabel* topLabel, QC
     grid->addWidget(zoLabel, 1, 0);
     grid->addWidget(zo, 1, 1);
     return g;
-}
-
-bool connected(const TportRec& p)
-{
-    return p.node.y == -1;
 }
 
 void enable(std::initializer_list<QWidget*> widgets, bool on)
@@ -168,8 +164,8 @@ void TInstamatch::FormActivate()
     matchfreq->SetValue(CursorFrequency ? CursorFrequency() : 0.0);
     P1zo->SetValue(d.P1.Zo);
     p2zo->SetValue(d.P2.Zo);
-    const bool c1 = connected(d.P1);
-    const bool c2 = connected(d.P2);
+    const bool c1 = PortConnected(d.P1);
+    const bool c2 = PortConnected(d.P2);
     // A disabled radio button keeps its check.
     if (c1)
         RadioButton1->setChecked(true);
