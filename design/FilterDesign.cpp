@@ -181,6 +181,10 @@ TPrototype FilterPrototype(const TFilterSpec& want)
 
 TdesignCircuit DesignLadder(const TFilterSpec& s, const TPrototype& g)
 {
+    // Some first branches never divide by R0, so a zero or negative one would
+    // design parts of 0 H or below and ports the run refuses.
+    if (!(s.R0 > 0))
+        throw TDesignRefused("filter not realisable: Z in / out must be above 0R");
     TdesignCircuit c;
     const double w0 = 2 * kPi * s.f0;
     TLadderBuilder b{s, c, 2 * kPi * s.F, w0 * w0};

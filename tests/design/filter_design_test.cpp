@@ -167,12 +167,22 @@ TEST(FilterDesign, ZeroBandwidthOrImpedanceIsAFault)
     TFilterSpec s = filter(ftButterworth, ftLowPass, ftSeriesFirst, 3);
     s.F = 0;
     EXPECT_THROW(ladder(s), FloatFault);
-    s = filter(ftButterworth, ftHighPass, ftSeriesFirst, 3);
-    s.R0 = 0;
-    EXPECT_THROW(ladder(s), FloatFault);
     s = filter(ftButterworth, ftBandPass, ftParallelFirst, 3);
     s.f0 = 0;
     EXPECT_THROW(ladder(s), FloatFault);
+}
+
+// A one-pole low pass, series first, never divides by R0: without the check it
+// would design 0 H and ports of 0 ohm.
+TEST(FilterDesign, ImpedanceNotAboveZeroIsRefused)
+{
+    for (const double r0 : {0.0, -50.0})
+        for (const int topology : {ftLowPass, ftHighPass, ftBandPass})
+            for (const int first : {ftSeriesFirst, ftParallelFirst}) {
+                TFilterSpec s = filter(ftButterworth, topology, first, 1);
+                s.R0 = r0;
+                EXPECT_THROW(ladder(s), TDesignRefused) << r0 << " " << topology << " " << first;
+            }
 }
 
 } // namespace
