@@ -137,6 +137,30 @@ protected:
         w.SmithZ1Click();
     }
 
+    // The "AAAAAAA" cell in the font of a page at scale 3: 3 points at 600 dpi.
+    void PageTextSize(int& tw, int& th)
+    {
+        QImage probeImage(1, 1, QImage::Format_RGB32);
+        TQtCanvas probe(probeImage, 600);
+        probe.SetFontName(mainWindow.font().family().toStdString());
+        probe.SetFontSize(3);
+        SampleTextSize(probe, tw, th);
+    }
+
+    // Data rows that fill the first two table pages of a 4800 x 6600 print
+    // and put `third` rows on a third, by the paging rule with the measured
+    // text height.
+    int TableRowsForThreePages(int third)
+    {
+        int tw = 0, th = 0;
+        PageTextSize(tw, th);
+        const int rh = (3 * th) / 2;
+        const int y0 = 330 + 3 * rh;
+        const int first = (19 * (6600 / 20) - y0) / rh; // below the headings
+        // Later pages start on the headings' line, one row higher, and use the gap row.
+        return first + (first + 2) + third;
+    }
+
     QTemporaryDir dir;
     TPrntPrev preview{mainWindow, w};
 };
@@ -213,13 +237,15 @@ TEST_F(PrntPrevTest, OneFileForEachPrintWithAPagePerSheet)
     NegativeResistance();
     EXPECT_EQ(PrintToPdf(false, "print_graph_circles"), 1);
 
-    // A table of 401 rows: 157 on the first page, 159 on the next, the rest on a third.
+    // A table that puts one row on a third page.
     CirclesOn = false;
     NewSchema(TheSchema);
     LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
-    TheSchema.Xax.numpoints = 400;
+    const int rows = TableRowsForThreePages(1);
+    ASSERT_LE(rows, 501);
+    TheSchema.Xax.numpoints = rows - 1;
     w.List1Click();
-    ASSERT_EQ(w.StringGrid1->rowCount(), 402);
+    ASSERT_EQ(w.StringGrid1->rowCount(), rows + 1);
     EXPECT_EQ(PrintToPdf(false, "print_table"), 3);
 }
 
@@ -232,13 +258,9 @@ TEST_F(PrntPrevTest, PagesAt600DpiKeepTheGraphInsideItsPlot)
     Preview(false, [&](TPrntPrev* d) {
         d->PrintPages(4800, 6600, PrinterFontSize(3, 96, 600), [&](const QImage& page) {
             pages.push_back(page.scaled(page.size() / 4)); // enough to look at, a sixteenth of the memory
-            // The plot rectangle, from the page's font: 3 points at 600 dpi.
-            QImage probeImage(1, 1, QImage::Format_RGB32);
-            TQtCanvas probe(probeImage, 600);
-            probe.SetFontName(mainWindow.font().family().toStdString());
-            probe.SetFontSize(3);
+            // The plot rectangle, from the page's font.
             int tw = 0, th = 0;
-            SampleTextSize(probe, tw, th);
+            PageTextSize(tw, th);
             const QRect plot(240 + tw, 330 + 2 * th, plotW, plotH);
             // The trace colour inside the plot.
             int red = 0;
@@ -262,7 +284,7 @@ TEST_F(PrntPrevTest, PagesAt600DpiKeepTheGraphInsideItsPlot)
 
 TEST_F(PrntPrevTest, TablePagesAt600DpiCarryTheCaptionOnTheFirstOnly)
 {
-    TheSchema.Xax.numpoints = 400;
+    TheSchema.Xax.numpoints = TableRowsForThreePages(60) - 1;
     w.List1Click();
     std::vector<int> captionInk;
     Preview(false, [&](TPrntPrev* d) {
