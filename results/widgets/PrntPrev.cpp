@@ -307,8 +307,13 @@ void TPrntPrev::BitBtn2Click()
     BusyCursor busy;
     QPrinter& printer = Printer();
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    if (toFile && printer.outputFileName().isEmpty())
-        printer.setOutputFileName(QString::fromStdString(DefaultPdfName(Environment.filename)));
+    // A file chosen in Print Setup stays; one we named follows the document, so
+    // printing another document never writes over the first one's file.
+    static QString namedByUs;
+    if (toFile && (printer.outputFileName().isEmpty() || printer.outputFileName() == namedByUs)) {
+        namedByUs = QString::fromStdString(DefaultPdfName(Environment.filename));
+        printer.setOutputFileName(namedByUs);
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         // No page was printed: say so instead of passing for a success.

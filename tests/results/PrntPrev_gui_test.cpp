@@ -249,6 +249,30 @@ TEST_F(PrntPrevTest, OneFileForEachPrintWithAPagePerSheet)
     EXPECT_EQ(PrintToPdf(false, "print_table"), 3);
 }
 
+TEST_F(PrntPrevTest, TheDefaultPdfFollowsTheDocumentAndAChosenFileStays)
+{
+    auto print = [&](const char* document) {
+        Environment.filename = dir.filePath(document).toStdString();
+        Preview(true, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
+    };
+    auto bytes = [&](const char* name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    Printer().setOutputFileName({});
+    print("first.cct");
+    const QByteArray first = bytes("first.pdf");
+    ASSERT_FALSE(first.isEmpty());
+    print("second.cct");
+    EXPECT_FALSE(bytes("second.pdf").isEmpty());
+    EXPECT_EQ(bytes("first.pdf"), first);
+
+    Printer().setOutputFileName(dir.filePath("chosen.pdf"));
+    print("third.cct");
+    EXPECT_FALSE(bytes("chosen.pdf").isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("third.pdf")));
+}
+
 TEST_F(PrntPrevTest, PagesAt600DpiKeepTheGraphInsideItsPlot)
 {
     NegativeResistance();
