@@ -63,7 +63,9 @@ bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec*
                        value,
                        comp,
                        {index(a, a), index(b, b), index(a, b), index(b, a)},
-                       a != 0 ? index(a, a) : index(b, b)});
+                       a != 0   ? index(a, a)
+                       : b != 0 ? index(b, b)
+                                : -1});
     return true;
 }
 
@@ -126,11 +128,12 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount)
     return true;
 }
 
-// False when a part was too large (or not finite) to rule a fault out. The
-// ground entries are left out: with harmless parts none can fault.
-bool TChainStamps::StampQuickly(double f)
+// Into the band's doubles, rows 1..n cleared; false when a part was too
+// large (or not finite) to rule a fault out. The ground entries are left out:
+// with harmless parts none can fault.
+bool TChainStamps::StampQuickly(double* band, double f)
 {
-    double* const re = Buffer.data();
+    double* const re = band;
     double* const im = re + 1;
     const double w = TwoPi * f;
     bool harmless = !Large(w);
@@ -141,7 +144,8 @@ bool TChainStamps::StampQuickly(double f)
             const double v = e.value;
             harmless = harmless && !Large(v);
             if (!e.floating) {
-                re[e.own] += v;
+                if (e.own >= 0)
+                    re[e.own] += v;
                 break;
             }
             re[at[0]] += v;
@@ -155,7 +159,8 @@ bool TChainStamps::StampQuickly(double f)
             const double v = e.kind == TKind::Capacitor ? w * e.value : -1 / (w * e.value);
             harmless = harmless && !Large(v);
             if (!e.floating) {
-                im[e.own] += v;
+                if (e.own >= 0)
+                    im[e.own] += v;
                 break;
             }
             im[at[0]] += v;
@@ -169,8 +174,10 @@ bool TChainStamps::StampQuickly(double f)
                                                             : InductorAdmittance(*e.comp, f);
             harmless = harmless && !Large(y.re) && !Large(y.im);
             if (!e.floating) {
-                re[e.own] += y.re;
-                im[e.own] += y.im;
+                if (e.own >= 0) {
+                    re[e.own] += y.re;
+                    im[e.own] += y.im;
+                }
                 break;
             }
             for (int t = 0; t < 4; ++t) {
@@ -184,7 +191,8 @@ bool TChainStamps::StampQuickly(double f)
             TxLineAdmittances(*e.comp, f, self, mutual);
             harmless = harmless && !Large(self.im) && !Large(mutual.im);
             if (!e.floating) {
-                im[e.own] += self.im;
+                if (e.own >= 0)
+                    im[e.own] += self.im;
                 break;
             }
             im[at[0]] += self.im;
@@ -241,8 +249,10 @@ void TChainStamps::StampChecked(double f, int& current)
 
 void TChainStamps::Stamp(TChainMatrix& m, double f)
 {
-    std::fill(Buffer.begin(), Buffer.end(), 0.0);
-    if (!StampQuickly(f)) {
+    // The band has the layout of the buffer's first part, two doubles an entry.
+    static_assert(sizeof(Tcomplex) == 2 * sizeof(double) && sizeof(m[0]) == 3 * sizeof(Tcomplex));
+    std::memset(static_cast<void*>(&m[1][0]), 0, sizeof(Tcomplex) * 3 * N);
+    if (!StampQuickly(&m[0][0].re, f)) {
         std::fill(Buffer.begin(), Buffer.end(), 0.0);
         int current = -1;
         try {
@@ -253,6 +263,6 @@ void TChainStamps::Stamp(TChainMatrix& m, double f)
             throw FloatFault(e.Kind(), label > 0 ? "in " + ComponentLabel(Data->comps[label], label)
                                                  : "in Port " + std::to_string(-label));
         }
+        std::memcpy(static_cast<void*>(&m[1][0]), &Buffer[6], sizeof(Tcomplex) * 3 * N);
     }
-    std::memcpy(static_cast<void*>(&m[1][0]), &Buffer[6], sizeof(Tcomplex) * 3 * N);
 }

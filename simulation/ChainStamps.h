@@ -4,10 +4,10 @@
 // order and with the roundings of StampCircuit, and the band goes to the
 // solver. Of an admittance only the parts that can be non-zero are added:
 // adding a zero changes no entry (no entry is ever a negative zero). The
-// ground entries (row and column 0), which no solve reads, are kept too, as
-// an entry that stops being finite is a fault. Only when an admittance is so
-// large that some sum might overflow is the point stamped again addition by
-// addition, to fault where StampCircuit does, naming the part.
+// ground entries (row and column 0), which no solve reads, are left out
+// while no sum can overflow. Only when an admittance is so large that some
+// sum might is the point stamped again addition by addition, ground entries
+// too, to fault where StampCircuit does, naming the part.
 #pragma once
 
 #include "core/Simdeclr.h"
@@ -50,16 +50,17 @@ private:
         double value;
         const TcomponentRec* comp;
         std::ptrdiff_t at[4];
-        std::ptrdiff_t own; // with a pin on ground: the other pin's own entry
+        std::ptrdiff_t own; // with a pin on ground: the other pin's own entry; -1 both on ground
     };
     bool Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b);
-    bool StampQuickly(double f);
+    bool StampQuickly(double* band, double f);
     void StampChecked(double f, int& current);
 
     int N = 0;
     const TDrawData* Data = nullptr;
     std::vector<TEntry> Entries;
-    // Rows 0..n of the band (row 0 unused), then the ground entries: (0, 0),
-    // and (k, 0) and (0, k) for each node k.
+    // For the checked stamps: rows 0..n of the band (row 0 unused), laid out
+    // as the band, then the ground entries: (0, 0), and (k, 0) and (0, k) for
+    // each node k.
     std::vector<double> Buffer;
 };

@@ -35,8 +35,9 @@ struct TRunSystem
 // column-by-column plain LU in the same order. A matrix whose entries all lie
 // next to the diagonal (a ladder numbered along its chain) keeps that shape
 // through pivoting and takes a path of its own without bookkeeping, on which
-// two points are solved at once: each step is a chain of dependent roundings,
-// and two independent chains keep the processor busy. Any other matrix
+// up to four points are solved at once: each step is a chain of dependent
+// roundings, and independent chains taken stage by stage keep the processor
+// busy. Any other matrix
 // follows pivoting and fill-in in bit sets. Above 63 nodes (beyond the
 // netlist's limit) it falls back to the plain LU.
 class TRunSolver
@@ -100,7 +101,8 @@ private:
     template <int Sides> void SolveChains(int count);
     template <int Sides, int Count> void SolveChains();
     template <int Sides> bool ChainScale(TChain& c);
-    template <int Sides> bool ChainStep(TChain& c, int j);
+    bool ChainExchange(TChain& c, int j, bool& exchange);
+    template <int Sides, int Count> void ChainSteps(int j, bool (&active)[Count]);
     int ChainPivot(TChain& c, int j, const Tcomplex& c0, double ta, double tc);
 
     int N = 0;

@@ -100,17 +100,17 @@ int TRunSolver::ChainPivot(TChain& ch, int j, const Tcomplex& c0, double ta, dou
     return 1;
 }
 
-// Column j < n; false when it leaves the chain.
-template <int Sides> [[gnu::always_inline]] inline bool TRunSolver::ChainStep(TChain& ch, int j)
+// Whether column j < n takes the row at j + 1 as its pivot row; false when
+// the system leaves the chain.
+[[gnu::always_inline]] inline bool TRunSolver::ChainExchange(TChain& ch, int j, bool& exchange)
 {
-    const std::array<Tcomplex, 3>& next = (*ch.m)[j + 1];
     // The row at j + 1, which no step has touched yet, against the one at j.
-    const Tcomplex c0 = next[0];
+    const Tcomplex c0 = (*ch.m)[j + 1][0];
     const double cQuick = ch.scales[j + 1].quick;
     const double qa = QuickSquare(ch.a0), qc = QuickSquare(c0);
     const double ta = ch.aQuick * qa, tc = cQuick * qc;
     // Equal scaled moduli take the later row; clearly apart the quick squares tell.
-    bool exchange = tc > ta;
+    exchange = tc > ta;
     const bool inRange = SafeSquare(qa) && SafeSquare(ta) && SafeSquare(qc) && SafeSquare(tc);
     if (!inRange || (tc <= ta * (1 + Apart) && tc >= ta * (1 - Apart))) [[unlikely]] {
         const int pivot = ChainPivot(ch, j, c0, SafeSquare(qa) && SafeSquare(ta) ? ta : -1.0,
@@ -119,49 +119,78 @@ template <int Sides> [[gnu::always_inline]] inline bool TRunSolver::ChainStep(TC
             return false;
         exchange = pivot == 1;
     }
-    Tcomplex pivot, p1, other, o1;
-    if (exchange) {
-        pivot = c0;
-        p1 = next[1];
-        other = ch.a0;
-        o1 = ch.a1;
-    } else {
-        pivot = ch.a0;
-        p1 = ch.a1;
-        other = c0;
-        o1 = next[1];
-    }
-    // Only a column without a non-zero candidate has a zero pivot.
-    if (pivot.re == 0.0 && pivot.im == 0.0) [[unlikely]]
-        pivot = Tiny;
-    const double den = RoundedSquare(pivot);
-    ch.u0[j] = pivot;
-    ch.u1[j] = p1;
-    ch.den[j] = den;
-    ch.exchanged[j] = exchange;
-    const Tcomplex l = Mul(other, Reciprocal(pivot, den));
-    ch.a0 = Sub(o1, Mul(l, p1));
-    const Tcomplex c2 = j + 2 <= N ? next[2] : Zero;
-    if (exchange) {
-        // The row moving on fills in where the pivot row reaches two columns right.
-        ch.u2[j] = c2;
-        ch.a1 = Sub(Zero, Mul(l, c2));
-    } else {
-        // The pivot row has nothing there: the row moving on keeps its entry.
-        ch.u2[j] = Zero;
-        ch.a1 = c2;
-        ch.aRow = j + 1;
-        ch.aQuick = cQuick;
-    }
-    for (int s = 0; s < Sides; ++s) {
-        Tcomplex* const y = ch.y[s];
-        if (exchange)
-            std::swap(y[j], y[j + 1]);
-        ch.started[s] = ch.started[s] || y[j].re != 0.0 || y[j].im != 0.0;
-        if (ch.started[s])
-            y[j + 1] = Sub(y[j + 1], Mul(l, y[j]));
-    }
     return true;
+}
+
+// The steps of column j < n of the active systems. Each is a chain of
+// dependent roundings: they go stage by stage, each stage for every system,
+// so that the independent chains overlap in the processor.
+template <int Sides, int Count>
+[[gnu::always_inline]] inline void TRunSolver::ChainSteps(int j, bool (&active)[Count])
+{
+    bool exchange[Count] = {};
+    for (int k = 0; k < Count; ++k) {
+        if (active[k] && !ChainExchange(Chains[k], j, exchange[k])) {
+            active[k] = false;
+            Chains[k].general = true;
+        }
+    }
+    // The operands by their places, not their values: the extended-precision
+    // products then load them from memory as they are.
+    const Tcomplex* other[Count] = {};
+    const Tcomplex* o1[Count] = {};
+    for (int k = 0; k < Count; ++k) {
+        if (!active[k])
+            continue;
+        TChain& ch = Chains[k];
+        const std::array<Tcomplex, 3>& next = (*ch.m)[j + 1];
+        const Tcomplex* pivot = exchange[k] ? &next[0] : &ch.a0;
+        ch.u1[j] = exchange[k] ? next[1] : ch.a1;
+        other[k] = exchange[k] ? &ch.a0 : &next[0];
+        o1[k] = exchange[k] ? &ch.a1 : &next[1];
+        // Only a column without a non-zero candidate has a zero pivot.
+        if (pivot->re == 0.0 && pivot->im == 0.0) [[unlikely]]
+            pivot = &Tiny;
+        ch.u0[j] = *pivot;
+        ch.den[j] = RoundedSquare(*pivot);
+        ch.exchanged[j] = exchange[k];
+    }
+    Tcomplex l[Count];
+    for (int k = 0; k < Count; ++k)
+        if (active[k])
+            l[k] = Mul(*other[k], Reciprocal(Chains[k].u0[j], Chains[k].den[j]));
+    for (int k = 0; k < Count; ++k) {
+        if (!active[k])
+            continue;
+        TChain& ch = Chains[k];
+        // o1 may be the row moving on's entry at j + 1: read before it is replaced.
+        ch.a0 = Sub(*o1[k], Mul(l[k], ch.u1[j]));
+        const Tcomplex c2 = j + 2 <= N ? (*ch.m)[j + 1][2] : Zero;
+        if (exchange[k]) {
+            // The row moving on fills in where the pivot row reaches two columns right.
+            ch.u2[j] = c2;
+            ch.a1 = Sub(Zero, Mul(l[k], c2));
+        } else {
+            // The pivot row has nothing there: the row moving on keeps its entry.
+            ch.u2[j] = Zero;
+            ch.a1 = c2;
+            ch.aRow = j + 1;
+            ch.aQuick = ch.scales[j + 1].quick;
+        }
+    }
+    for (int k = 0; k < Count; ++k) {
+        if (!active[k])
+            continue;
+        TChain& ch = Chains[k];
+        for (int s = 0; s < Sides; ++s) {
+            Tcomplex* const y = ch.y[s];
+            if (exchange[k])
+                std::swap(y[j], y[j + 1]);
+            ch.started[s] = ch.started[s] || y[j].re != 0.0 || y[j].im != 0.0;
+            if (ch.started[s])
+                y[j + 1] = Sub(y[j + 1], Mul(l[k], y[j]));
+        }
+    }
 }
 
 // The systems step by step side by side; one that leaves the chain is
@@ -172,14 +201,8 @@ template <int Sides, int Count> void TRunSolver::SolveChains()
     bool active[Count];
     for (int k = 0; k < Count; ++k)
         active[k] = ChainScale<Sides>(Chains[k]);
-    for (int j = 1; j < n; ++j) {
-        for (int k = 0; k < Count; ++k) {
-            if (active[k] && !ChainStep<Sides>(Chains[k], j)) {
-                active[k] = false;
-                Chains[k].general = true;
-            }
-        }
-    }
+    for (int j = 1; j < n; ++j)
+        ChainSteps<Sides, Count>(j, active);
     // The last pivot.
     for (int k = 0; k < Count; ++k) {
         TChain& ch = Chains[k];
@@ -189,22 +212,32 @@ template <int Sides, int Count> void TRunSolver::SolveChains()
         ch.u0[n] = pivot;
         ch.den[n] = RoundedSquare(pivot);
     }
-    // Back substitution. The second neighbour of a row taken without an
-    // exchange is a stored zero: its product changes nothing.
+    // Back substitution, stage by stage too. The second neighbour of a row
+    // taken without an exchange is a stored zero: its product changes nothing.
     for (int i = n; i >= 1; --i) {
+        Tcomplex t[Count][Sides];
         for (int k = 0; k < Count; ++k) {
-            TChain& ch = Chains[k];
             if (!active[k])
                 continue;
+            TChain& ch = Chains[k];
             for (int s = 0; s < Sides; ++s) {
-                Tcomplex* const x = ch.y[s];
-                Tcomplex t = x[i];
-                if (i < n)
-                    t = Sub(t, Mul(ch.u1[i], x[i + 1]));
-                if (i + 1 < n && ch.exchanged[i])
-                    t = Sub(t, Mul(ch.u2[i], x[i + 2]));
-                x[i] = Div(t, ch.u0[i], ch.den[i]);
+                const Tcomplex* const x = ch.y[s];
+                t[k][s] = i < n ? Sub(x[i], Mul(ch.u1[i], x[i + 1])) : x[i];
             }
+        }
+        for (int k = 0; k < Count; ++k) {
+            if (!active[k] || i + 1 >= n || !Chains[k].exchanged[i])
+                continue;
+            TChain& ch = Chains[k];
+            for (int s = 0; s < Sides; ++s)
+                t[k][s] = Sub(t[k][s], Mul(ch.u2[i], ch.y[s][i + 2]));
+        }
+        for (int k = 0; k < Count; ++k) {
+            if (!active[k])
+                continue;
+            TChain& ch = Chains[k];
+            for (int s = 0; s < Sides; ++s)
+                ch.y[s][i] = Div(t[k][s], ch.u0[i], ch.den[i]);
         }
     }
     for (int k = 0; k < Count; ++k) {
