@@ -10,10 +10,12 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -299,4 +301,6 @@ private:
     QImage OffscreenBitmap;
     std::function<bool()> runSimulation_;
     QWidget* mainWindow_ = nullptr;
+    // The windows a multi-sweep disabled, to enable again after it.
+    std::vector<QPointer<QWidget>> lockedWindows_;
 };

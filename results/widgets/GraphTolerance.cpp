@@ -56,6 +56,20 @@ void TGraphwin::LockForMultiSweep(bool locked)
     centralWidget()->setEnabled(!locked);
     if (mainWindow_)
         mainWindow_->setEnabled(!locked);
+    // The other open windows too: a designer's Simulate or Auto Match would
+    // otherwise start a run or change the document between two runs.
+    if (locked) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != this && top != mainWindow_ && top->isVisible() && top->isEnabled()) {
+                top->setEnabled(false);
+                lockedWindows_.emplace_back(top);
+            }
+    } else {
+        for (const QPointer<QWidget>& top : lockedWindows_)
+            if (top)
+                top->setEnabled(true);
+        lockedWindows_.clear();
+    }
     // With every control disabled the window itself takes the keys, so Esc arrives.
     if (locked)
         setFocus();

@@ -63,11 +63,14 @@ TEST_F(MultiSweepTest, FiftyRunsOverlayTheNominalSweep)
 {
     TheSchema.Xax.numpoints = 100;
     ShowActive();
-    // Commands and the main window stand still while the runs go on.
+    // A designer or the Auto Match window open beside it.
+    QWidget other;
+    other.show();
+    // Commands, the main window and the other windows stand still while the runs go on.
     bool locked = true;
     beforeRun = [&](int r) {
         if (r > 1) {
-            locked = locked && !mainWindow.isEnabled() && !w.menuBar()->isEnabled() &&
+            locked = locked && !mainWindow.isEnabled() && !other.isEnabled() && !w.menuBar()->isEnabled() &&
                      !w.ToolBar1->isEnabled() && !w.RealEdit7->isEnabled() && MultiSweepActive;
         }
     };
@@ -84,6 +87,7 @@ TEST_F(MultiSweepTest, FiftyRunsOverlayTheNominalSweep)
     EXPECT_TRUE(MultiSweepValid);
     EXPECT_GT(OverlayPixels(), 500);
     EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_TRUE(other.isEnabled());
     EXPECT_TRUE(w.menuBar()->isEnabled());
     EXPECT_TRUE(w.RealEdit7->isEnabled());
     EXPECT_FALSE(MultiSweepActive);
