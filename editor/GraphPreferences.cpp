@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 TGraphpreferences* Graphpreferences = nullptr;
 
@@ -90,7 +91,10 @@ TGraphpreferences::~TGraphpreferences()
 
 void TGraphpreferences::showEvent(QShowEvent* event)
 {
-    GuardedHandler([this] { FormShow(); });
+    // A restore from the task bar shows the window again without a show request;
+    // what was typed before it was minimized stays.
+    if (!event->spontaneous())
+        GuardedHandler([this] { FormShow(); });
     QWidget::showEvent(event);
 }
 

@@ -151,6 +151,11 @@ TEST_F(GraphPreferencesTest, TypedDefaultsOutliveAVisitToAnotherWindowAndAreStor
     // Chosen again while open: only brought to the front.
     TriggerAction(*window, "GraphOutput1");
     EXPECT_EQ(graphPrefs->Edit3->text(), "2.5k");
+    // Minimized and restored: the window shows again by itself, with what was typed.
+    graphPrefs->setWindowState(Qt::WindowMinimized);
+    graphPrefs->setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(graphPrefs->isVisible());
+    EXPECT_EQ(graphPrefs->Edit3->text(), "2.5k");
 
     graphPrefs->close();
     EXPECT_EQ(Environment.lowfreq, 2500);
