@@ -34,11 +34,26 @@ FuzzQuestion& question()
     return q;
 }
 
+std::map<std::string, std::string>& scratchPaths()
+{
+    static std::map<std::string, std::string> paths;
+    return paths;
+}
+
+void removeScratchFiles()
+{
+    for (const auto& [name, path] : scratchPaths())
+        std::remove(path.c_str());
+}
+
 } // namespace
 
 const std::string& ScratchPath(const char* name)
 {
-    static std::map<std::string, std::string> paths;
+    auto& paths = scratchPaths();
+    // Registered after the map exists, so it runs before the map goes.
+    static const bool cleanUp = std::atexit(removeScratchFiles) == 0;
+    (void)cleanUp;
     std::string& path = paths[name];
     if (path.empty()) {
         const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";

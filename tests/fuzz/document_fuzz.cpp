@@ -52,10 +52,6 @@ public:
     TDataTable table;
 };
 
-class QuietSheet : public TSimulationSheet
-{
-};
-
 void noNonFiniteText(const std::string& text, const char* where)
 {
     for (const char* word : {"nan", "NAN", "inf", "INF"})
@@ -74,7 +70,7 @@ void simulate(std::uint8_t mode)
 {
     static TSimulationRun* run = new TSimulationRun;
     static CheckingSink sink;
-    static QuietSheet sheet;
+    static TSimulationSheet sheet; // does nothing: no cursor, no repaint, no box
     // Few points keep each input quick; the run's own limits still apply.
     TheSchema.Xax.numpoints = std::min(TheSchema.Xax.numpoints, 12);
     ToleranceMode = mode % 4 - 1;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,6 +29,10 @@ enum class Reader
     ByFirstByte
 };
 
+Reader fixed = Reader::ByFirstByte;
+
+// A misspelt name ends the run before any input: a crash here would leave a
+// crash file of the empty input that no reader caused.
 Reader chosenReader()
 {
     const char* name = std::getenv("TARVO_FUZZ_READER");
@@ -38,7 +43,10 @@ Reader chosenReader()
           std::pair{"touchstone", Reader::Touchstone}, std::pair{"citifile", Reader::Citifile}})
         if (std::strcmp(name, text) == 0)
             return reader;
-    Finding(std::string("unknown TARVO_FUZZ_READER ") + name);
+    std::fprintf(stderr,
+                 "TARVO_FUZZ_READER \"%s\" names no reader: schematic, config, touchstone or citifile\n",
+                 name);
+    std::exit(2);
 }
 
 void checkFinite(const T2pdatarray& set)
@@ -103,9 +111,14 @@ void readSParam(std::string_view bytes, const char* name)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fixed = chosenReader();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Reader fixed = chosenReader();
     QuietDialogs(data, size);
     Reader reader = fixed;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -24,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::string in = scratch("in.cfg");
     static const std::string out = scratch("out.cfg");
+    static const bool cleanUp = std::atexit([] {
+                                    std::remove(in.c_str());
+                                    std::remove(out.c_str());
+                                }) == 0;
+    (void)cleanUp;
     {
         std::ofstream file(in, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
