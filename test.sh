@@ -21,7 +21,8 @@ done
 
 # A short libFuzzer run of each file reader over its corpus, of the whole document
 # route and of VORPEX1's reader (clang only). A 10-minute run of one reader by hand:
-# TARVO_FUZZ_READER=citifile build-fuzz/tests/fuzz/file_readers_fuzz -max_total_time=600 ...
+# TARVO_FUZZ_READER=citifile build-fuzz/tests/fuzz/file_readers_fuzz -max_total_time=600 \
+#     -artifact_prefix=build-fuzz/ ...
 if command -v clang++ >/dev/null; then
     FUZZ_DIR="$TARVO_ROOT/build-fuzz"
     CC=clang CXX=clang++ cmake -S "$TARVO_ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
