@@ -11,6 +11,7 @@
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/ShowInFront.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 TComponentDialog::TComponentDialog(QWidget* mainWindow) : QDialog(mainWindow)
 {
@@ -35,17 +37,26 @@ TComponentDialog::TComponentDialog(QWidget* mainWindow) : QDialog(mainWindow)
 
 int TComponentDialog::ShowModal()
 {
-    // The modality blocks the main window and its own windows; the results window is
-    // not one of them, so it is disabled for the time being.
-    QPointer<QWidget> results;
+    // The modality blocks the main window alone. The other windows on the screen take no
+    // input either, so that none changes the document beneath the dialog (a designer's
+    // Simulate replaces it); the results window not even while hidden. Windows shown from
+    // the dialog, such as the calculators, stay usable.
+    std::vector<QPointer<QWidget>> disabled;
+    auto disable = [this, &disabled](QWidget* w) {
+        if (w && w != this && w->isEnabled()) {
+            w->setEnabled(false);
+            disabled.emplace_back(w);
+        }
+    };
     if (auto* main = qobject_cast<TDrawingEdit*>(parentWidget()))
-        results = main->ResultsWindow();
-    const bool disable = results && results->isEnabled();
-    if (disable)
-        results->setEnabled(false);
+        disable(main->ResultsWindow());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != parentWidget())
+            disable(w);
     const int result = exec();
-    if (disable && results)
-        results->setEnabled(true);
+    for (const QPointer<QWidget>& w : disabled)
+        if (w)
+            w->setEnabled(true);
     return result;
 }
 
@@ -190,8 +201,11 @@ QWidget* ComponentCalculator(int ctype)
 
 void ShowComponentCalculator(int ctype)
 {
-    if (QWidget* calculator = ComponentCalculator(ctype))
+    if (QWidget* calculator = ComponentCalculator(ctype)) {
+        // One already open when the dialog was shown was disabled with the other windows.
+        calculator->setEnabled(true);
         ShowInFront(*calculator);
+    }
 }
 
 bool RFCalculatorExists()
@@ -201,7 +215,9 @@ bool RFCalculatorExists()
 
 void ShowRFCalculator(bool resonance)
 {
-    if (Resonance_reactance)
-        Resonance_reactance->ShowPage(resonance ? Resonance_reactance->TabSheet3
-                                                : Resonance_reactance->TabSheet8);
+    if (!Resonance_reactance)
+        return;
+    Resonance_reactance->setEnabled(true);
+    Resonance_reactance->ShowPage(resonance ? Resonance_reactance->TabSheet3
+                                            : Resonance_reactance->TabSheet8);
 }

@@ -19,8 +19,8 @@ public:
     explicit TComponentDialog(QWidget* mainWindow);
 
     // Shows the dialog modally and returns its result (QDialog::Accepted on OK). The
-    // main and results windows take no input meanwhile; windows opened from the
-    // dialog, such as the calculators, do.
+    // main window, the results window and every other window on the screen take no
+    // input meanwhile; windows opened from the dialog, such as the calculators, do.
     int ShowModal();
 
 protected:

@@ -1,5 +1,10 @@
 // The dispatch of the component dialogs, and what all of them share: their
 // captions, modality, placement on the screen and the modified flag.
+#include "core/widgets/ToleranceEdit.h"
+#include "design/HandOver.h"
+#include "design/widgets/Atten.h"
+#include "design/widgets/Capacit.h"
+#include "editor/DesignLink.h"
 #include "editor/EditDialogs.h"
 #include "editor/EditorState.h"
 #include "tests/support/EditDialogFixture.h"
@@ -186,6 +191,33 @@ TEST_F(EditComponentDialog, WhileADialogIsOpenTheMainAndResultsWindowsTakeNoClic
     EXPECT_EQ(pressed, 1);
     systemClick(newFile);
     EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+}
+
+TEST_F(EditComponentDialog, WhileADialogIsOpenNoWindowOnTheScreenReplacesTheDocument)
+{
+    // The attenuator's Simulate puts its pad in place of the document.
+    ConnectDesignWindows(*window);
+    Tpad attenuator;
+    TCapac calculator;
+    for (QWidget* w : std::initializer_list<QWidget*>{&attenuator, &calculator}) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    Place(ctCapacitor);
+    EXPECT_TRUE(Edit<TCapeditDlg>(Last(), [&](TCapeditDlg* d) {
+        systemClick(attenuator.Button1);
+        EXPECT_FALSE(attenuator.isEnabled());
+        // A calculator already open takes input again once the dialog shows it.
+        EXPECT_FALSE(calculator.isEnabled());
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(calculator.isEnabled());
+        Retype(d->ToleranceEdit1, "33p");
+        Press(d, "OK");
+    }));
+    SetDesignEditorLink({});
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 1);
+    EXPECT_EQ(TheSchema.drawdat.comps[1].value[1].nom, 33e-12);
+    EXPECT_TRUE(attenuator.isEnabled());
 }
 
 } // namespace
