@@ -10,8 +10,8 @@
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/ShowInFront.h"
+#include "platform/widgets/WindowsLock.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
-#include <vector>
 
 TComponentDialog::TComponentDialog(QWidget* mainWindow) : QDialog(mainWindow)
 {
@@ -41,22 +40,12 @@ int TComponentDialog::ShowModal()
     // input either, so that none changes the document beneath the dialog (a designer's
     // Simulate replaces it); the results window not even while hidden. Windows shown from
     // the dialog, such as the calculators, stay usable.
-    std::vector<QPointer<QWidget>> disabled;
-    auto disable = [this, &disabled](QWidget* w) {
-        if (w && w != this && w->isEnabled()) {
-            w->setEnabled(false);
-            disabled.emplace_back(w);
-        }
-    };
+    TWindowsLock lock;
     if (auto* main = qobject_cast<TDrawingEdit*>(parentWidget()))
-        disable(main->ResultsWindow());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != parentWidget())
-            disable(w);
+        lock.Disable(main->ResultsWindow());
+    lock.DisableShown({this, parentWidget()});
     const int result = exec();
-    for (const QPointer<QWidget>& w : disabled)
-        if (w)
-            w->setEnabled(true);
+    lock.Release();
     return result;
 }
 

@@ -5,17 +5,16 @@
 // results sink.
 
 #include "core/SchemaFile.h"
+#include "platform/widgets/WindowsLock.h"
 #include "simulation/SimOutputs.h"
 #include "simulation/SimulationRun.h"
 
 #include <QImage>
 #include <QMainWindow>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <initializer_list>
-#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -302,5 +301,5 @@ private:
     std::function<bool()> runSimulation_;
     QWidget* mainWindow_ = nullptr;
     // The windows a multi-sweep disabled, to enable again after it.
-    std::vector<QPointer<QWidget>> lockedWindows_;
+    TWindowsLock otherWindows_;
 };

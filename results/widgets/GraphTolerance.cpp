@@ -1,5 +1,6 @@
 // The tolerance commands of the results window and the multi-sweep, which
 // overlays random runs on the nominal one.
+#include "platform/widgets/WindowsLock.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
 #include "results/MultiSweep.h"
@@ -58,18 +59,10 @@ void TGraphwin::LockForMultiSweep(bool locked)
         mainWindow_->setEnabled(!locked);
     // The other open windows too: a designer's Simulate or Auto Match would
     // otherwise start a run or change the document between two runs.
-    if (locked) {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != this && top != mainWindow_ && top->isVisible() && top->isEnabled()) {
-                top->setEnabled(false);
-                lockedWindows_.emplace_back(top);
-            }
-    } else {
-        for (const QPointer<QWidget>& top : lockedWindows_)
-            if (top)
-                top->setEnabled(true);
-        lockedWindows_.clear();
-    }
+    if (locked)
+        otherWindows_.DisableShown({this, mainWindow_});
+    else
+        otherWindows_.Release();
     // With every control disabled the window itself takes the keys, so Esc arrives.
     if (locked)
         setFocus();
