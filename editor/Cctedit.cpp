@@ -7,6 +7,7 @@
 #include "editor/EditorState.h"
 #include "editor/RunSimulation.h"
 #include "editor/SheetBox.h"
+#include "editor/ToolBarIcons.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/QtCanvas.h"
@@ -140,9 +141,12 @@ void TDrawingEdit::buildToolBars()
     ToolBar1 = new QToolBar("ToolBar1", this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Pictures, not captions: the captions of all sixteen buttons do not fit
+    // the window's first width, and an overflow menu would hide Tune.
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setIconSize(QSize(16, 16));
     auto button = [this](const char* name, const QString& caption, const QString& hint, auto handler) {
-        QAction* a = ToolBar1->addAction(caption);
+        QAction* a = ToolBar1->addAction(EditorCommandIcon(name), caption);
         a->setObjectName(name);
         a->setToolTip(hint);
         connect(a, &QAction::triggered, this, [handler]() mutable { GuardedHandler(handler); });

@@ -1,5 +1,7 @@
 #include "results/widgets/GraphIcons.h"
 
+#include "platform/widgets/ButtonPictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -7,18 +9,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kSize = 16;
-
-void Letters(QPainter& p, const QString& text, const QColor& colour, int pixels = 9)
-{
-    QFont font = p.font();
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, text);
-}
 
 void Grid(QPainter& p)
 {
@@ -30,16 +20,6 @@ void Grid(QPainter& p)
         p.drawLine(1, y, 14, y);
     p.setPen(QPen(QColor(220, 0, 0), 1.5));
     p.drawPolyline(QPolygonF({QPointF(1, 11), QPointF(5, 8), QPointF(9, 5), QPointF(14, 4)}));
-}
-
-void Smith(QPainter& p)
-{
-    p.setPen(QColor(64, 64, 64));
-    p.drawEllipse(QRectF(1, 1, 14, 14));
-    p.drawLine(1, 8, 15, 8);
-    p.drawEllipse(QRectF(8, 4.5, 7, 7));
-    p.drawArc(QRectF(8, -6, 14, 14), 180 * 16, 90 * 16);
-    p.drawArc(QRectF(8, 8, 14, 14), 90 * 16, 90 * 16);
 }
 
 void Polar(QPainter& p)
@@ -68,7 +48,7 @@ void Sweep(QPainter& p, bool log)
         const int x = log ? 1 + static_cast<int>(14 * (1 - 1.0 / (i + 1)) + 0.5) : 2 + 3 * i;
         p.drawLine(x, 9, x, 14);
     }
-    Letters(p, log ? "log" : "lin", QColor(0, 0, 160), 7);
+    PaintLetters(p, log ? "log" : "lin", QColor(0, 0, 160), 7);
 }
 
 void Circles(QPainter& p)
@@ -85,27 +65,6 @@ void Circles(QPainter& p)
     p.restore();
     p.setPen(QColor(200, 0, 0));
     p.drawPath(circle);
-}
-
-void Save(QPainter& p)
-{
-    p.setPen(QColor(32, 32, 96));
-    p.setBrush(QColor(120, 140, 200));
-    p.drawRect(2, 2, 12, 12);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 2, 8, 5);
-    p.drawRect(5, 10, 6, 4);
-}
-
-void Print(QPainter& p)
-{
-    p.setPen(QColor(48, 48, 48));
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 6);
-    p.setBrush(QColor(170, 170, 170));
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
 }
 
 // A page with a magnifier: plus for a larger print, minus for a smaller one.
@@ -125,7 +84,7 @@ void Scale(QPainter& p, bool larger)
 
 void PrinterSetup(QPainter& p)
 {
-    Print(p);
+    PaintPrinter(p);
     p.setPen(QPen(QColor(0, 110, 0), 1.5));
     p.drawLine(QPointF(9, 13), QPointF(15, 7));
     p.drawLine(QPointF(12, 7), QPointF(15, 7));
@@ -136,44 +95,41 @@ void PrinterSetup(QPainter& p)
 
 QIcon GraphCommandIcon(const char* name)
 {
-    QPixmap pixmap(kSize, kSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
-    if (is("sqrgridbtn"))
-        Grid(p);
-    else if (is("smithzbtn"))
-        Smith(p);
-    else if (is("polarbtn"))
-        Polar(p);
-    else if (is("ListBtn"))
-        List(p);
-    else if (is("linbtn") || is("logbtn"))
-        Sweep(p, is("logbtn"));
-    else if (is("LowLimBtn"))
-        Letters(p, "L", QColor(0, 110, 0), 12);
-    else if (is("NominalBtn"))
-        Letters(p, "N", QColor(0, 0, 160), 12);
-    else if (is("HighLimBtn"))
-        Letters(p, "H", QColor(160, 0, 0), 12);
-    else if (is("RandomBtn"))
-        Letters(p, "R", QColor(120, 0, 140), 12);
-    else if (is("MonteCarloBtn"))
-        Letters(p, "MC", QColor(120, 0, 140), 8);
-    else if (is("ToolButton4"))
-        Circles(p);
-    else if (is("SpeedButton1"))
-        Letters(p, "AM", QColor(0, 90, 120), 8);
-    else if (is("ToolButton1"))
-        Save(p);
-    else if (is("ToolButton2"))
-        Print(p);
-    else if (is("ReduceScale") || is("IncreaseScale"))
-        Scale(p, is("IncreaseScale"));
-    else if (is("PrinterSetup"))
-        PrinterSetup(p);
-    return QIcon(pixmap);
+    return PaintedIcon([name](QPainter& p) {
+        auto is = [name](const char* n) { return std::strcmp(name, n) == 0; };
+        if (is("sqrgridbtn"))
+            Grid(p);
+        else if (is("smithzbtn"))
+            PaintSmithChart(p);
+        else if (is("polarbtn"))
+            Polar(p);
+        else if (is("ListBtn"))
+            List(p);
+        else if (is("linbtn") || is("logbtn"))
+            Sweep(p, is("logbtn"));
+        else if (is("LowLimBtn"))
+            PaintLetters(p, "L", QColor(0, 110, 0), 12);
+        else if (is("NominalBtn"))
+            PaintLetters(p, "N", QColor(0, 0, 160), 12);
+        else if (is("HighLimBtn"))
+            PaintLetters(p, "H", QColor(160, 0, 0), 12);
+        else if (is("RandomBtn"))
+            PaintLetters(p, "R", QColor(120, 0, 140), 12);
+        else if (is("MonteCarloBtn"))
+            PaintLetters(p, "MC", QColor(120, 0, 140), 8);
+        else if (is("ToolButton4"))
+            Circles(p);
+        else if (is("SpeedButton1"))
+            PaintLetters(p, "AM", QColor(0, 90, 120), 8);
+        else if (is("ToolButton1"))
+            PaintDisk(p);
+        else if (is("ToolButton2"))
+            PaintPrinter(p);
+        else if (is("ReduceScale") || is("IncreaseScale"))
+            Scale(p, is("IncreaseScale"));
+        else if (is("PrinterSetup"))
+            PrinterSetup(p);
+    });
 }
 
 QPixmap WarningPicture(int size)

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <limits>
@@ -327,6 +328,57 @@ TEST_F(MainWindowTest, ScrollBarRangesFollowTheWindowSizeAndMoveTheSheet)
     window->ScrollBar1->setValue(300);
     window->ScrollBar2->setValue(200);
     EXPECT_EQ(window->PaintBox1->pos(), QPoint(-300, -200));
+}
+
+TEST_F(MainWindowTest, UpperToolBarShowsEveryButtonAsAPictureAtTheFirstWidth)
+{
+    Start();
+    ASSERT_EQ(window->width(), 500);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* hint;
+    } buttons[] = {
+        {"NewFileButton", "New", "New File"},
+        {"OpenFileButton", "Open", "Open file"},
+        {"SaveFileButton", "Save", "Save File"},
+        {"PrintButton", "Print", "Print"},
+        {"CutButton", "Cut", "Cut"},
+        {"CopyButton", "Copy", "Copy"},
+        {"PasteButton", "Paste", "Paste"},
+        {"DeleteButton", "Delete", "Delete"},
+        {"SpeedButton1", "Simulate", "Simulate circuit"},
+        {"SpeedButton2", "Tune", "Tune circuit elements"},
+        {"ToolButton11", "Line", "Draw Line"},
+        {"ToolButton34", "Text", "Draw Text"},
+        {"ToolButton16", "Match", "Match Assistant"},
+        {"ToolButton31", "Atten", "Attenualtor Assistant"},
+        {"ToolButton33", "Filter", "Filter Assistant"},
+        {"ToolButton14", "Calc", "RF Calculator"},
+    };
+    QToolBar* bar = window->ToolBar1;
+    QList<QAction*> buttonActions = bar->actions();
+    buttonActions.removeIf([](QAction* a) { return a->isSeparator(); });
+    ASSERT_EQ(static_cast<std::size_t>(buttonActions.size()), std::size(buttons));
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const auto& b = buttons[i];
+        QAction* a = buttonActions[i];
+        EXPECT_EQ(a->objectName(), b.name);
+        EXPECT_EQ(a->text(), b.text) << b.name;
+        EXPECT_EQ(a->toolTip(), b.hint) << b.name;
+        EXPECT_FALSE(a->icon().isNull()) << b.name;
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_TRUE(button->isVisible()) << b.name;
+        EXPECT_TRUE(bar->rect().contains(button->geometry())) << b.name;
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << b.name;
+    }
+    // No button is left to the overflow menu.
+    for (QToolButton* extension : bar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+        EXPECT_FALSE(extension->isVisible());
+    SaveScreenshot(window.get(), "main_window_tool_bar");
 }
 
 TEST_F(MainWindowTest, DeactivationShowsOnlyTheMenuTitlesInTheSameBar)
