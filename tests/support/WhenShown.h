@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,9 @@ template <class W> void WhenShown(std::function<void(W*)> answer)
         if (w && w->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            // Focus moves and typed keys reach a window only once it is active,
+            // and on a busy machine that can come well after the show.
+            (void)QTest::qWaitForWindowActive(w, 2000);
             answer(w);
         } else if (++*tries > 500) {
             timer->stop();
