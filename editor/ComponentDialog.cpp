@@ -44,9 +44,7 @@ int TComponentDialog::ShowModal()
     if (auto* main = qobject_cast<TDrawingEdit*>(parentWidget()))
         lock.Disable(main->ResultsWindow());
     lock.DisableShown({this, parentWidget()});
-    const int result = exec();
-    lock.Release();
-    return result;
+    return exec();
 }
 
 void TComponentDialog::showEvent(QShowEvent* event)

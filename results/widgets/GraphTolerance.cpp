@@ -1,6 +1,5 @@
 // The tolerance commands of the results window and the multi-sweep, which
 // overlays random runs on the nominal one.
-#include "platform/widgets/WindowsLock.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
 #include "results/MultiSweep.h"
@@ -59,13 +58,13 @@ void TGraphwin::LockForMultiSweep(bool locked)
         mainWindow_->setEnabled(!locked);
     // The other open windows too: a designer's Simulate or Auto Match would
     // otherwise start a run or change the document between two runs.
-    if (locked)
+    if (locked) {
         otherWindows_.DisableShown({this, mainWindow_});
-    else
-        otherWindows_.Release();
-    // With every control disabled the window itself takes the keys, so Esc arrives.
-    if (locked)
+        // With every control disabled the window itself takes the keys, so Esc arrives.
         setFocus();
+    } else {
+        otherWindows_.Release();
+    }
 }
 
 void TGraphwin::MonteCarlo1Click()
