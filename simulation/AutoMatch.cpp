@@ -57,6 +57,18 @@ TPortRoot conjugateReflection(double b, const Tcomplex& c)
     return r;
 }
 
+// A divisor of 0: port 1 takes the quotient as 1e20 (false), port 2 divides
+// by 1e-20 instead (x set to it).
+bool usableDivisor(double& x, bool first)
+{
+    if (x != 0)
+        return true;
+    if (first)
+        return false;
+    x = 1e-20;
+    return true;
+}
+
 struct TPlannedPort
 {
     int port = 0;
@@ -212,23 +224,9 @@ TMatchNetwork DesignMatchNetwork(int port, const Tcomplex& gamma, double zo, dou
 
     if (R < r0) {
         n.ShuntPortSide = true;
-        double Q;
-        if (R == 0 && first) {
-            Q = 1e20;
-        } else {
-            if (R == 0)
-                R = 1e-20;
-            Q = std::sqrt(std::fabs((r0 - R) / R));
-        }
+        double Q = usableDivisor(R, first) ? std::sqrt(std::fabs((r0 - R) / R)) : 1e20;
         const double Xs = Q * R;
-        double Xp;
-        if (Q == 0 && first) {
-            Xp = 1e20;
-        } else {
-            if (Q == 0)
-                Q = 1e-20;
-            Xp = r0 / Q;
-        }
+        const double Xp = usableDivisor(Q, first) ? r0 / Q : 1e20;
         if (lowPass) {
             n.Series = InductanceFromReactance(Xs - X, f);
             n.Shunt = CapacitanceFromReactance(f, Xp);
@@ -243,12 +241,10 @@ TMatchNetwork DesignMatchNetwork(int port, const Tcomplex& gamma, double zo, dou
         const double B = y.im;
         double Q;
         double Xp;
-        if (G == 0 && first) {
+        if (!usableDivisor(G, first)) {
             Q = 1e20;
             Xp = 1e20;
         } else {
-            if (G == 0)
-                G = 1e-20;
             const double Rp = 1 / G;
             if (r0 == 0) {
                 // Port 2 has no rule for a reference of 0: no network.
@@ -258,13 +254,7 @@ TMatchNetwork DesignMatchNetwork(int port, const Tcomplex& gamma, double zo, dou
             } else {
                 Q = std::sqrt(std::fabs((Rp - r0) / r0));
             }
-            if (Q == 0 && first) {
-                Xp = 1e20;
-            } else {
-                if (Q == 0)
-                    Q = 1e-20;
-                Xp = Rp / Q;
-            }
+            Xp = usableDivisor(Q, first) ? Rp / Q : 1e20;
         }
         const double Xs = Q * r0;
         if (Xp == 0)
