@@ -37,33 +37,21 @@ template <int Sides> bool TRunSolver::ChainScale(TChain& ch)
     const int n = N;
     const TChainMatrix& m = *ch.m;
     for (int i = 1; i <= n; ++i) {
-        const Tcomplex e0 = i > 1 ? m[i][0] : Zero;
-        const Tcomplex e1 = m[i][1];
-        const Tcomplex e2 = i < n ? m[i][2] : Zero;
-        const double q0 = QuickSquare(e0), q1 = QuickSquare(e1), q2 = QuickSquare(e2);
+        const Tcomplex e[3] = {i > 1 ? m[i][0] : Zero, m[i][1], i < n ? m[i][2] : Zero};
+        const double q[3] = {QuickSquare(e[0]), QuickSquare(e[1]), QuickSquare(e[2])};
         // The first of the largest quick squares, if the others are clear of it.
-        bool quick = false;
-        if (q0 >= q1 && q0 >= q2) {
-            quick = SafeSquare(q0) && ClearOf(q0, e0, q1, e1) && ClearOf(q0, e0, q2, e2);
-            if (quick)
-                SetScale(ch.scales[i], e0, q0, false);
-        } else if (q1 >= q2) {
-            quick = SafeSquare(q1) && ClearOf(q1, e1, q0, e0) && ClearOf(q1, e1, q2, e2);
-            if (quick)
-                SetScale(ch.scales[i], e1, q1, false);
-        } else {
-            quick = SafeSquare(q2) && ClearOf(q2, e2, q0, e0) && ClearOf(q2, e2, q1, e1);
-            if (quick)
-                SetScale(ch.scales[i], e2, q2, false);
-        }
-        if (quick)
+        const int w = q[0] >= q[1] && q[0] >= q[2] ? 0 : q[1] >= q[2] ? 1 : 2;
+        const int o1 = (w + 1) % 3, o2 = (w + 2) % 3;
+        if (SafeSquare(q[w]) && ClearOf(q[w], e[w], q[o1], e[o1]) && ClearOf(q[w], e[w], q[o2], e[o2])) {
+            SetScale(ch.scales[i], e[w], q[w], false);
             continue;
+        }
         Tcomplex big = Zero;
         L bigSquare = 0;
-        for (const Tcomplex& e : {e0, e1, e2}) {
-            const L sq = Square(e);
+        for (const Tcomplex& x : e) {
+            const L sq = Square(x);
             if (ModGreater(sq, bigSquare)) {
-                big = e;
+                big = x;
                 bigSquare = sq;
             }
         }
