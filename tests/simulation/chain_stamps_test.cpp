@@ -108,6 +108,10 @@ TEST(ChainStamps, BandIsStampCircuitsToTheBit)
         SCOPED_TRACE(trial);
         const int n = 1 + trial % 25;
         auto c = RandomLadder(rng, n);
+        // Now and then an admittance too large to rule a fault out, though no
+        // sum overflows: the point is stamped addition by addition.
+        if (trial % 4 == 3)
+            c->add(ctResistor, {1 + trial % n, 0}).value[1].actual = 1e-301;
         ASSERT_TRUE(stamps.Build(c->data(), n));
         for (double f : {1e3, 7.5e6, 1e8, 2.4e9, 4e10}) {
             ClearSimMatrix(*m, n);
