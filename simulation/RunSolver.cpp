@@ -43,7 +43,7 @@ void TRunSolver::BeginPattern(int n)
         WorkDirty[i] = 0;
     }
     N = std::clamp(n, 0, 100);
-    FullyCleared[0] = FullyCleared[1] = nullptr;
+    FullyCleared = nullptr;
     std::fill(std::begin(PatRows), std::end(PatRows), 0);
 }
 
@@ -73,13 +73,10 @@ void TRunSolver::FinishPattern()
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)
 {
-    if (!Structured() || (FullyCleared[0] != &m && FullyCleared[1] != &m)) {
+    if (!Structured() || FullyCleared != &m) {
         for (int i = 0; i <= N; ++i)
             std::fill(&m[i][0], &m[i][0] + N + 1, Zero);
-        if (FullyCleared[0] == nullptr)
-            FullyCleared[0] = &m;
-        else
-            FullyCleared[1] = &m;
+        FullyCleared = &m;
         return;
     }
     // Ground entries collect in row and column 0, everything else the stamps

@@ -50,8 +50,8 @@ public:
     void FinishPattern();
 
     // Clears rows and columns 0..n of a matrix for stamping: in full the
-    // first time a matrix is met after BeginPattern, afterwards only the
-    // entries the stamps can have written.
+    // first time after BeginPattern and whenever another matrix comes,
+    // afterwards only the entries the stamps can have written.
     void ClearMatrix(TcomplexMatrix& m);
 
     // Whether the pattern is a chain: then systems may come as bands, and
@@ -107,7 +107,8 @@ private:
 
     int N = 0;
     bool Chain = false; // every pattern entry next to the diagonal
-    const TcomplexMatrix* FullyCleared[2] = {};
+    // The matrix last cleared, once cleared in full.
+    const TcomplexMatrix* FullyCleared = nullptr;
     TIndexSet PatRows[101] = {};   // pattern of the stamped matrix, by row
     TIndexSet PatCols[101] = {};   // the same by column
     TIndexSet RowSet[101] = {};    // possibly non-zero columns of the row at each position
