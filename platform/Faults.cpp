@@ -11,6 +11,14 @@ FloatFault::FloatFault(FloatFaultKind kind, const std::string& where)
 {
 }
 
+FloatFault::FloatFault(FloatFaultKind kind, OwnText text) : std::runtime_error(text.text), kind_(kind)
+{
+}
+
+RefusedInput::RefusedInput(const std::string& message) : FloatFault(FloatFaultKind::Invalid, OwnText{message})
+{
+}
+
 const char* FloatFaultText(FloatFaultKind kind)
 {
     switch (kind) {

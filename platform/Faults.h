@@ -20,8 +20,27 @@ public:
     FloatFault(FloatFaultKind kind, const std::string& where);
     FloatFaultKind Kind() const { return kind_; }
 
+protected:
+    // A fault whose whole text is given instead of the standard one.
+    struct OwnText
+    {
+        std::string text;
+    };
+    FloatFault(FloatFaultKind kind, OwnText text);
+
 private:
     FloatFaultKind kind_;
+};
+
+// An entry a calculation cannot take, raised where the formula would fault or
+// give a result that cannot be (a negative impedance, a coupling above 0 dB).
+// It ends the command like any fault; its text says which page, which entry
+// and why ("Co-axial cable: the conductor diameter d must be less than the
+// shield diameter D").
+class RefusedInput : public FloatFault
+{
+public:
+    explicit RefusedInput(const std::string& message);
 };
 
 // Text of the standard error box for a floating-point fault.

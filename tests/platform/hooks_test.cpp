@@ -97,6 +97,9 @@ TEST(GuardedHandler, FaultsBecomeTheStandardErrorBox)
         {[] { CheckedLn(0); }, "Floating point division by zero"},
         {[] { CheckedExp(1000); }, "Floating point overflow"},
         {[] { CheckFinite(std::nan("")); }, "Invalid floating point operation"},
+        // A refused entry is a fault that says which.
+        {[] { throw RefusedInput("Stripline: the gnd plane separation S must be greater than 0"); },
+         "Stripline: the gnd plane separation S must be greater than 0"},
         {[] { throw IoError("Cannot write file", "/x/y.cct"); }, "Cannot write file \"/x/y.cct\""},
         // The system's reason follows our text on a line of its own.
         {[] { throw IoError("Cannot write file", "/x/y.cct", "No space left on device"); },
