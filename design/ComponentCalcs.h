@@ -1,7 +1,8 @@
 #pragma once
 // Formulas of the capacitor, inductor and transmission-line calculators. SI
-// units unless a parameter says otherwise; a fault (FloatFault) ends the
-// calculation, and no result is infinite or NaN.
+// units unless a parameter says otherwise. An entry outside a formula's range
+// is refused (RefusedInput, naming the page and the entry); no result is
+// infinite, NaN or impossible.
 #include <string>
 
 // Parallel plates: area in m2, spacing in m.
@@ -28,7 +29,19 @@ struct TMicrostrip
     double Zo;
     double eeff;
 };
-TMicrostrip Microstrip(double W, double T, double H, double Er);
+// The names a refusal gives a microstrip's page and entries ("the track width W").
+struct TMicrostripNames
+{
+    const char* page;
+    const char* width;
+    const char* thickness;
+    const char* height;
+    const char* permittivity;
+};
+// Those of the Transmission Line window.
+extern const TMicrostripNames MicrostripNames;
+TMicrostrip Microstrip(double W, double T, double H, double Er,
+                       const TMicrostripNames& names = MicrostripNames);
 // Stripline: width, thickness and ground-plane separation in any one unit.
 double StriplineZo(double W, double T, double S, double Er);
 // Coax: shield and conductor diameters in metres.

@@ -1,6 +1,7 @@
 #pragma once
-// Formulas of the coupler and splitter calculators. A fault (FloatFault) ends
-// the calculation, and no result is infinite or NaN.
+// Formulas of the coupler and splitter calculators. An entry outside a
+// formula's range is refused (RefusedInput, naming the page and the entry);
+// no result is infinite, NaN or a coupling above 0 dB.
 
 // Even- and odd-mode impedances of a pair of coupled lines.
 struct TCoupledLines
@@ -16,6 +17,7 @@ TCoupledLines CoupledMicrostrip(double W, double S, double T, double H, double E
 TCoupledLines CoupledStripline(double W, double S, double t, double b, double Er);
 
 // Coupling in dB of a pair of modes, with 20 / 2.303; and the line impedance.
+// The two coupled-line formulas refuse modes that came out equal.
 double ModeCoupling(const TCoupledLines& modes);
 double ModeLineImpedance(const TCoupledLines& modes);
 
