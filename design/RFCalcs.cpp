@@ -1,10 +1,13 @@
 #include "design/RFCalcs.h"
 
 #include "core/Useful.h"
+#include "design/CalcRefusals.h"
 #include "platform/Faults.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -14,9 +17,38 @@ constexpr double kBoltzmann = 1.38e-23;
 constexpr double kZeroCelsius = 273;
 constexpr double kInfinite = 1e38;
 
-double tenTo(double x)
+const std::string kResonance = "Resonance/Reactance";
+const std::string kSignal = "Signal Level";
+const std::string kReturnLoss = "Return Loss/VSWR";
+const std::string kNoise = "Thermal noise";
+const std::string kDelay = "Freq / Wavelength";
+
+// 10 to the x; a level too large for a number is refused as its entry.
+double tenTo(double x, const std::string& page, const char* entry)
 {
-    return CheckFinite(std::pow(10.0, x));
+    const double r = std::pow(10.0, x);
+    if (std::isinf(r))
+        Refuse(page, std::string(entry) + " is too large to compute");
+    return CheckFinite(r);
+}
+
+// Reads the field, refused unless greater than 0.
+double positive(TCalcField& field, const std::string& page, const char* entry)
+{
+    return Positive(field.Read(), page, entry);
+}
+
+// A fault the page's own refusals did not foresee (a result beyond the range
+// of numbers) still names the page.
+template <class F> void onPage(const std::string& page, F&& calculate)
+{
+    try {
+        calculate();
+    } catch (const RefusedInput&) {
+        throw;
+    } catch (const FloatFault& f) {
+        Refuse(page, std::string("the entries give a result out of range (") + f.what() + ")");
+    }
 }
 
 } // namespace
@@ -41,67 +73,101 @@ void CalcResonance(int mask, const TResonanceFields& p)
 {
     for (TCalcField* f : {&p.f, &p.X, &p.C, &p.L})
         f->Validate();
-    switch (mask) {
-    case 1:
-    case 2:
-    case 3:
-        p.L.Write(CheckedDiv(p.X.Read(), kTwoPi * p.f.Read()));
-        p.C.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.X.Read()));
-        break;
-    case 4:
-    case 8:
-    case 12:
-        p.f.Write(CheckedDiv(1.0, kTwoPi * CheckedSqrt(p.L.Read() * p.C.Read())));
-        p.X.Write(kTwoPi * p.f.Read() * p.L.Read());
-        break;
-    case 5:
-        p.X.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.C.Read()));
-        p.L.Write(CheckedDiv(p.X.Read(), kTwoPi * p.f.Read()));
-        break;
-    case 6:
-        p.f.Write(CheckedDiv(1.0, kTwoPi * p.C.Read() * p.X.Read()));
-        p.L.Write(CheckedDiv(p.X.Read(), kTwoPi * p.f.Read()));
-        break;
-    case 9:
-        p.X.Write(kTwoPi * p.f.Read() * p.L.Read());
-        p.C.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.X.Read()));
-        break;
-    case 10:
-        p.f.Write(CheckedDiv(p.X.Read(), kTwoPi * p.L.Read()));
-        p.C.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.X.Read()));
-        break;
-    default:
-        break;
-    }
+    // The quantities a calculation starts from, refused before anything is written.
+    const auto from = [&p](std::initializer_list<int> quantities) {
+        for (int q : quantities) {
+            if (q == rqFrequency)
+                positive(p.f, kResonance, "the resonant frequency");
+            else if (q == rqReactance)
+                positive(p.X, kResonance, "the reactance");
+            else if (q == rqCapacitance)
+                positive(p.C, kResonance, "the capacitance");
+            else
+                positive(p.L, kResonance, "the inductance");
+        }
+    };
+    onPage(kResonance, [&] {
+        switch (mask) {
+        case 1:
+        case 2:
+        case 3:
+            from({rqFrequency, rqReactance});
+            p.L.Write(CheckedDiv(p.X.Read(), kTwoPi * p.f.Read()));
+            p.C.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.X.Read()));
+            break;
+        case 4:
+        case 8:
+        case 12:
+            from({rqInductance, rqCapacitance});
+            p.f.Write(CheckedDiv(1.0, kTwoPi * CheckedSqrt(p.L.Read() * p.C.Read())));
+            p.X.Write(kTwoPi * p.f.Read() * p.L.Read());
+            break;
+        case 5:
+            from({rqFrequency, rqCapacitance});
+            p.X.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.C.Read()));
+            p.L.Write(CheckedDiv(p.X.Read(), kTwoPi * p.f.Read()));
+            break;
+        case 6:
+            from({rqReactance, rqCapacitance});
+            p.f.Write(CheckedDiv(1.0, kTwoPi * p.C.Read() * p.X.Read()));
+            p.L.Write(CheckedDiv(p.X.Read(), kTwoPi * p.f.Read()));
+            break;
+        case 9:
+            from({rqFrequency, rqInductance});
+            p.X.Write(kTwoPi * p.f.Read() * p.L.Read());
+            p.C.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.X.Read()));
+            break;
+        case 10:
+            from({rqReactance, rqInductance});
+            p.f.Write(CheckedDiv(p.X.Read(), kTwoPi * p.L.Read()));
+            p.C.Write(CheckedDiv(1.0, kTwoPi * p.f.Read() * p.X.Read()));
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void CalcSignalLevel(int field, const TSignalFields& p)
 {
-    const double Z = p.impedance.Read();
-    double V = 0;
-    switch (field) {
-    case 1: {
-        const double P = p.watts.Read();
-        V = P == 0 ? 0 : CheckedSqrt(P * Z);
-        break;
-    }
-    case 2:
-        V = p.vrms.Read();
-        break;
-    case 3:
-        V = p.vpp.Read() / kPkPk;
-        break;
-    default:
-        V = CheckedSqrt(tenTo(p.dBm.Read() / 10) / 1000 * Z);
-        break;
-    }
-    if (V != 0)
-        p.dBm.Write(10 * SafeLog10(CheckedDiv(V * V, 0.001 * Z)));
-    else
-        p.dBm.SetText("#####");
-    p.watts.Write(CheckedDiv(V * V, Z));
-    p.vrms.Write(V);
-    p.vpp.Write(kPkPk * V);
+    onPage(kSignal, [&] {
+        const double Z = positive(p.impedance, kSignal, "the system impedance");
+        double V = 0;
+        switch (field) {
+        case 1: {
+            const double P = p.watts.Read();
+            if (P < 0)
+                Refuse(kSignal, "the power (Watts) must not be negative");
+            V = P == 0 ? 0 : CheckedSqrt(P * Z);
+            break;
+        }
+        case 2:
+            V = p.vrms.Read();
+            if (V < 0)
+                Refuse(kSignal, "the volts rms must not be negative");
+            break;
+        case 3: {
+            const double Vpp = p.vpp.Read();
+            if (Vpp < 0)
+                Refuse(kSignal, "the volts pk-pk must not be negative");
+            V = Vpp / kPkPk;
+            break;
+        }
+        default:
+            V = CheckedSqrt(tenTo(p.dBm.Read() / 10, kSignal, "the dBm") / 1000 * Z);
+            break;
+        }
+        const double power = V * V;
+        const double milliwatt = 0.001 * Z;
+        // 1 mW comes back as 1 mW, not as the round-off of the logarithm.
+        if (V != 0)
+            p.dBm.Write(WithinNoise(power, milliwatt) ? 0 : 10 * SafeLog10(CheckedDiv(power, milliwatt)));
+        else
+            p.dBm.SetText("#####");
+        p.watts.Write(CheckedDiv(V * V, Z));
+        p.vrms.Write(V);
+        p.vpp.Write(kPkPk * V);
+    });
 }
 
 void AppendVswrSuffix(TCalcField& vswr)
@@ -111,59 +177,91 @@ void AppendVswrSuffix(TCalcField& vswr)
 
 void CalcReturnLoss(int field, const TReturnLossFields& p)
 {
-    double rho = 0;
-    switch (field) {
-    case 1: {
-        const double S = p.vswr.Read();
-        rho = CheckedDiv(S - 1, S + 1);
-        break;
-    }
-    case 2:
-        rho = CheckedSqrt(1 - tenTo(p.transmissionLoss.Read() / -10));
-        break;
-    case 3:
-        rho = p.reflection.Read();
-        break;
-    default:
-        rho = tenTo(p.returnLoss.Read() / -20);
-        break;
-    }
-    p.returnLoss.Write(rho == 0 ? kInfinite : -20 * SafeLog10(rho));
-    p.vswr.Write(rho == 1 ? kInfinite : CheckedDiv(1 + rho, 1 - rho));
-    AppendVswrSuffix(p.vswr);
-    p.transmissionLoss.Write(rho == 0 ? 0 : rho == 1 ? kInfinite : -10 * SafeLog10(1 - rho * rho));
-    p.reflection.Write(rho);
+    onPage(kReturnLoss, [&] {
+        double rho = 0;
+        switch (field) {
+        case 1: {
+            const double S = p.vswr.Read();
+            if (!(S >= 1))
+                Refuse(kReturnLoss, "the VSWR must be at least 1");
+            rho = CheckedDiv(S - 1, S + 1);
+            break;
+        }
+        case 2: {
+            const double TL = p.transmissionLoss.Read();
+            if (!(TL >= 0))
+                Refuse(kReturnLoss, "the transmission loss must not be negative");
+            rho = CheckedSqrt(1 - tenTo(TL / -10, kReturnLoss, "the transmission loss"));
+            break;
+        }
+        case 3:
+            rho = p.reflection.Read();
+            if (!(rho >= 0 && rho <= 1))
+                Refuse(kReturnLoss, "the reflection coefficient must be between 0 and 1");
+            break;
+        default: {
+            const double RL = p.returnLoss.Read();
+            if (!(RL >= 0))
+                Refuse(kReturnLoss, "the return loss must not be negative");
+            rho = tenTo(RL / -20, kReturnLoss, "the return loss");
+            break;
+        }
+        }
+        p.returnLoss.Write(rho == 0 ? kInfinite : -20 * SafeLog10(rho));
+        p.vswr.Write(rho == 1 ? kInfinite : CheckedDiv(1 + rho, 1 - rho));
+        AppendVswrSuffix(p.vswr);
+        p.transmissionLoss.Write(rho == 0 ? 0 : rho == 1 ? kInfinite : -10 * SafeLog10(1 - rho * rho));
+        p.reflection.Write(rho);
+    });
 }
 
 void CalcThermalNoise(int field, const TNoiseFields& p)
 {
-    if (field == 4) {
-        p.watts.Write(tenTo(p.dBm.Read() / 10) * 0.001);
-        p.bandwidth.Write(CheckedDiv(p.watts.Read(), kBoltzmann * (p.temperature.Read() + kZeroCelsius)));
-    } else if (field == 1 || field == 2) {
-        p.watts.Write(kBoltzmann * (p.temperature.Read() + kZeroCelsius) * p.bandwidth.Read());
-        p.dBm.Write(10 * CheckedLog10(p.watts.Read() / 0.001));
-    }
+    // The page counts absolute zero as -273 degC: colder has no noise power.
+    const auto kelvin = [&p] {
+        if (!(p.temperature.Read() + kZeroCelsius > 0))
+            Refuse(kNoise, "the temperature must be above absolute zero (-273degC)");
+    };
+    onPage(kNoise, [&] {
+        if (field == 4) {
+            const double N = tenTo(p.dBm.Read() / 10, kNoise, "the noise power (dBm)") * 0.001;
+            kelvin();
+            p.watts.Write(N);
+            p.bandwidth.Write(CheckedDiv(p.watts.Read(), kBoltzmann * (p.temperature.Read() + kZeroCelsius)));
+        } else if (field == 1 || field == 2) {
+            kelvin();
+            positive(p.bandwidth, kNoise, "the bandwidth");
+            p.watts.Write(kBoltzmann * (p.temperature.Read() + kZeroCelsius) * p.bandwidth.Read());
+            const double N = p.watts.Read();
+            p.dBm.Write(WithinNoise(N, 0.001) ? 0 : 10 * CheckedLog10(N / 0.001));
+        }
+    });
 }
 
 void CalcDelay(int field, const TDelayFields& p)
 {
-    switch (field) {
-    case 1:
-        p.delay.Write(CheckedDiv(p.length.Read(), p.velocity.Read()));
-        p.phase.Write(p.delay.Read() * p.frequency.Read() * 360);
-        break;
-    case 2:
-        p.length.Write(p.delay.Read() * p.velocity.Read());
-        p.phase.Write(p.delay.Read() * p.frequency.Read() * 360);
-        break;
-    case 3:
-        p.length.Write(CheckedDiv(p.phase.Read() * p.velocity.Read(), p.frequency.Read() * 360));
-        p.delay.Write(CheckedDiv(p.length.Read(), p.velocity.Read()));
-        break;
-    default:
-        break;
-    }
+    onPage(kDelay, [&] {
+        switch (field) {
+        case 1:
+            positive(p.velocity, kDelay, "the phase velocity");
+            p.delay.Write(CheckedDiv(p.length.Read(), p.velocity.Read()));
+            p.phase.Write(p.delay.Read() * p.frequency.Read() * 360);
+            break;
+        case 2:
+            positive(p.velocity, kDelay, "the phase velocity");
+            p.length.Write(p.delay.Read() * p.velocity.Read());
+            p.phase.Write(p.delay.Read() * p.frequency.Read() * 360);
+            break;
+        case 3:
+            positive(p.velocity, kDelay, "the phase velocity");
+            positive(p.frequency, kDelay, "the frequency");
+            p.length.Write(CheckedDiv(p.phase.Read() * p.velocity.Read(), p.frequency.Read() * 360));
+            p.delay.Write(CheckedDiv(p.length.Read(), p.velocity.Read()));
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void UnlockQuantity(TLockList& list, int quantity)

@@ -1,7 +1,9 @@
 #pragma once
 // The pages of the RF calculator, free of widgets: each reads the quantities
 // it needs from the page's edits at the moment it needs them (a value just
-// written is read back as shown) and writes its results into them.
+// written is read back as shown) and writes its results into them. An entry
+// outside a page's formulas is refused before anything is written
+// (RefusedInput, naming the page and the entry).
 #include <array>
 #include <string>
 

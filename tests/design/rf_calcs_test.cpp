@@ -2,9 +2,8 @@
 // decimals: results are checked as the edits show them.
 #include "design/RFCalcs.h"
 
-#include "core/Numbers.h"
-#include "core/RealEditModel.h"
 #include "platform/Faults.h"
+#include "tests/support/CalcFields.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +11,6 @@
 #include <string>
 
 namespace {
-
-class ModelField : public TCalcField
-{
-public:
-    ModelField(const std::string& units, int decimals, const std::string& text)
-    {
-        model.Units = units;
-        model.DecimalPlaces = decimals;
-        model.maxvalue = 1e50;
-        model.minvalue = -1e50;
-        model.SetText(text);
-    }
-    double Read() override
-    {
-        model.validate();
-        return StrToEng(model.Text());
-    }
-    void Write(double x) override { model.SetValue(CheckFinite(x)); }
-    void SetText(const std::string& text) override { model.SetText(text); }
-    std::string Text() const override { return model.Text(); }
-    void Validate() override { model.validate(); }
-
-    TRealEditModel model;
-};
 
 TEST(RFCalcs, ResonanceByLockMask)
 {
@@ -161,8 +136,8 @@ TEST(RFCalcs, ThermalNoiseWithTheCalculatorsConstants)
     CalcThermalNoise(4, page);
     EXPECT_EQ(B.Text(), "1kHz");
     B.SetText("0");
-    EXPECT_THROW(CalcThermalNoise(1, page), FloatFault);
-    EXPECT_EQ(N.Text(), "0W"); // written before the fault
+    EXPECT_THROW(CalcThermalNoise(1, page), RefusedInput);
+    EXPECT_EQ(N.Text(), "4.14E-18W"); // refused before anything is written
 }
 
 TEST(RFCalcs, DelayAndPhase)

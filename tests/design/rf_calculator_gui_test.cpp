@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -155,14 +156,109 @@ TEST_F(RFCalculatorTest, DelayAndPhase)
     EXPECT_EQ(text(w->RealEdit32), "120 Deg");
 }
 
-TEST_F(RFCalculatorTest, ZeroNoiseBandwidthShowsTheFaultOnce)
+TEST_F(RFCalculatorTest, ThermalNoiseRefusesAZeroBandwidthAndAbsoluteZero)
 {
     TypeInto(w->RealEdit19, "0");
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        ok();
+        EXPECT_EQ(boxes.Texts(),
+                  (std::vector<std::string>{"Thermal noise: the bandwidth must be greater than 0"}));
+    }
+    // Refused before anything is written.
+    EXPECT_EQ(text(w->RealEdit18), "4.14E-21W");
+    EXPECT_EQ(text(w->RealEdit22), "-173.83dBm");
+    TypeInto(w->RealEdit19, "1");
+    TypeInto(w->RealEdit20, "-273.15");
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        ok();
+        EXPECT_EQ(boxes.Texts(),
+                  (std::vector<std::string>{
+                      "Thermal noise: the temperature must be above absolute zero (-273degC)"}));
+    }
+    EXPECT_EQ(text(w->RealEdit18), "4.14E-21W");
+    // 1.38e-23 W at 1 K and 1 Hz: 10 log10(1.38e-20) = -198.601 dBm.
+    TypeInto(w->RealEdit20, "-272");
+    ok();
+    EXPECT_EQ(text(w->RealEdit18), "1.38E-23W");
+    EXPECT_EQ(text(w->RealEdit22), "-198.601dBm");
+}
+
+TEST_F(RFCalculatorTest, ReturnLossRefusesImpossibleEntriesByName)
+{
+    const struct
+    {
+        TRealEdit* edit;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {w->RealEdit12, "1.5", "Return Loss/VSWR: the reflection coefficient must be between 0 and 1"},
+        {w->RealEdit10, "0.5", "Return Loss/VSWR: the VSWR must be at least 1"},
+        {w->RealEdit10, "abc", "Return Loss/VSWR: the VSWR must be at least 1"},
+        {w->RealEdit9, "-3", "Return Loss/VSWR: the return loss must not be negative"},
+        {w->RealEdit11, "-1", "Return Loss/VSWR: the transmission loss must not be negative"},
+    };
+    const std::vector<TRealEdit*> page{w->RealEdit9, w->RealEdit10, w->RealEdit11, w->RealEdit12};
+    const auto others = [&](const TRealEdit* except) {
+        std::vector<std::string> texts;
+        for (const TRealEdit* e : page)
+            if (e != except)
+                texts.push_back(text(e));
+        return texts;
+    };
+    for (const auto& c : cases) {
+        TypeInto(c.edit, c.text);
+        const std::vector<std::string> before = others(c.edit);
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        ok();
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(others(c.edit), before) << c.message; // nothing written
+    }
+    // A reflection coefficient of 1 shows the limit values.
+    TypeInto(w->RealEdit12, "1");
+    ok();
+    EXPECT_EQ(text(w->RealEdit9), "0dB");
+    EXPECT_EQ(text(w->RealEdit10), "1E+38 : 1");
+    EXPECT_EQ(text(w->RealEdit11), "1E+38dB");
+}
+
+TEST_F(RFCalculatorTest, ResonanceRefusesAFrequencyOfZero)
+{
+    TypeInto(w->RealEdit1, "0");
+    QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
+    ASSERT_TRUE(w->SpeedButton1->isChecked() && w->SpeedButton2->isChecked());
+    {
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        ok();
+        EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                     "Resonance/Reactance: the resonant frequency must be greater than 0"}));
+    }
+    EXPECT_EQ(text(w->RealEdit4), "79.577nH");
+    EXPECT_EQ(text(w->RealEdit3), "31.831pF");
+    // 50 ohms at 10 MHz: 50 / (2 pi 10 MHz) and 1 / (2 pi 10 MHz 50).
+    TypeInto(w->RealEdit1, "10M");
+    ok();
+    EXPECT_EQ(text(w->RealEdit4), "795.775nH");
+    EXPECT_EQ(text(w->RealEdit3), "318.31pF");
+}
+
+TEST_F(RFCalculatorTest, ZeroDbmIsOneMilliwatt)
+{
+    TypeInto(w->RealEdit13, "0");
+    ok();
+    EXPECT_EQ(text(w->RealEdit13), "0dBm");
+    EXPECT_EQ(text(w->RealEdit14), "1mW");
+    EXPECT_EQ(text(w->RealEdit15), "0.224Vrms");
+    TypeInto(w->RealEdit14, "1m");
+    ok();
+    EXPECT_EQ(text(w->RealEdit13), "0dBm");
+    TypeInto(w->RealEdit17, "0");
     ScriptedMessageBoxes boxes{MsgResult::Ok};
     ok();
-    EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(text(w->RealEdit18), "0W"); // written before the fault
-    EXPECT_EQ(text(w->RealEdit22), "-173.83dBm");
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Signal Level: the system impedance must be greater than 0"}));
+    EXPECT_EQ(text(w->RealEdit13), "0dBm");
 }
 
 TEST_F(RFCalculatorTest, ShownCentredOnTheMainWindowOnTheAskedPage)
