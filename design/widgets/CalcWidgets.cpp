@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Useful.h"
 #include "platform/Faults.h"
+#include "platform/GuardedHandler.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <utility>
 
 double ReadEditValue(QLineEdit* edit, double minimum, double maximum)
 {
@@ -129,4 +131,27 @@ void TFailedInputs::Note(bool succeeded)
 bool TFailedInputs::Unchanged() const
 {
     return hasFailed_ && snapshot() == failed_;
+}
+
+TCalcPage::TCalcPage(const QWidget* page, std::vector<QLabel*> panels, std::function<void()> calculate)
+    : failed_(page), panels_(std::move(panels)), calculate_(std::move(calculate))
+{
+}
+
+bool TCalcPage::Calculate()
+{
+    if (failed_.Unchanged())
+        return false;
+    const bool ok = GuardedHandler([this] {
+        try {
+            calculate_();
+        } catch (...) {
+            // Emptied before the box comes up, which then explains them.
+            for (QLabel* panel : panels_)
+                SetPanelText(panel, "-");
+            throw;
+        }
+    });
+    failed_.Note(ok);
+    return ok;
 }

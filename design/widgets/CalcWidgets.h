@@ -1,10 +1,11 @@
 #pragma once
 // What the designer and calculator windows share: the plain edits' reader,
-// the material boxes, panels, the focus events the windows calculate on, and
-// the memory of a failed calculation's inputs.
+// the material boxes, panels, the focus events the windows calculate on, the
+// memory of a failed calculation's inputs and the pages calculated on their own.
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -37,13 +38,14 @@ void OnLeave(QWidget* widget, std::function<void()> handler);
 // outside it; the focus coming back with the window does not count.
 void OnEnter(QWidget* container, std::function<void()> handler);
 
-// The inputs of a window at its last failed calculation. Closing the error
-// box re-activates the window or gives it the focus back; the calculation
-// that runs on that must not run again on the same inputs, or the box would
-// come back for ever.
+// The inputs of a window, or of one page of it, at its last failed
+// calculation. Closing the error box re-activates the window or gives it the
+// focus back; the calculation that runs on that must not run again on the
+// same inputs, or the box would come back for ever.
 class TFailedInputs
 {
 public:
+    // window: the window or page whose edits, boxes and toggles are the inputs.
     explicit TFailedInputs(const QWidget* window) : window_(window) {}
     // After a calculation: remembers the inputs when it failed.
     void Note(bool succeeded);
@@ -55,4 +57,22 @@ private:
     const QWidget* window_;
     QString failed_;
     bool hasFailed_ = false;
+};
+
+// A page of a calculator window calculated on its own. Refused or faulted, it
+// shows its box once and "-" in its result panels, so that they no longer
+// show results of other entries; it is calculated again only once one of its
+// entries has changed, so neither the activation that closing the box brings
+// nor calculating the window's other pages brings its box back.
+class TCalcPage
+{
+public:
+    TCalcPage(const QWidget* page, std::vector<QLabel*> panels, std::function<void()> calculate);
+    // False when the page stands refused.
+    bool Calculate();
+
+private:
+    TFailedInputs failed_;
+    std::vector<QLabel*> panels_;
+    std::function<void()> calculate_;
 };

@@ -117,6 +117,13 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit1, Edit2})
         OnLeave(e, [this] { OKBtnClick(); });
+    pages_ = {
+        {tabbednoteboox1->widget(0), {Panel9, Panel10}, [this] { CalcCoupledMicrostrip(); }},
+        {tabbednoteboox1->widget(1), {Panel11, Panel12}, [this] { CalcCoupledStripline(); }},
+        {tabbednoteboox1->widget(4), {Panel1}, [this] { CalcTransformerCoupling(); }},
+        {tabbednoteboox1->widget(3), {Panel5}, [this] { CalcQuarterWaveCoupling(); }},
+        {tabbednoteboox1->widget(2), {Panel6, Panel7, Panel8}, [this] { CalcLumpedCoupler(); }},
+    };
     OKBtnClick();
 }
 
@@ -177,11 +184,8 @@ void Tcplr::CalcLumpedCoupler()
 
 void Tcplr::OKBtnClick()
 {
-    GuardedHandler([this] { CalcCoupledMicrostrip(); });
-    GuardedHandler([this] { CalcCoupledStripline(); });
-    GuardedHandler([this] { CalcTransformerCoupling(); });
-    GuardedHandler([this] { CalcQuarterWaveCoupling(); });
-    GuardedHandler([this] { CalcLumpedCoupler(); });
+    for (TCalcPage& page : pages_)
+        page.Calculate();
 }
 
 void Tcplr::CancelBtnClick()

@@ -1,7 +1,10 @@
 #pragma once
 // Tcplr, the Directional Coupler window: coupled microstrip and stripline, a
 // lumped coupler, a quarter-wave coupler and a transformer coupler.
+#include "design/widgets/CalcWidgets.h"
+
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +18,8 @@ public:
     explicit Tcplr(QWidget* parent = nullptr);
     ~Tcplr() override;
 
-    // The five calculations in order, each ended by its own fault.
+    // The five calculations in order, each ended by its own fault; a page
+    // refused at its present entries is not calculated again.
     void OKBtnClick();
     void CancelBtnClick();
     void CalcCoupledMicrostrip();
@@ -54,6 +58,9 @@ public:
     QLabel* Panel1;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+
+private:
+    std::vector<TCalcPage> pages_;
 };
 
 // The one window, made at start-up.

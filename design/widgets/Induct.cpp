@@ -72,15 +72,14 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-    OnEnter(Componen, [this] {
-        if (!failed_.Unchanged())
-            OKBtnClick();
-    });
+    OnEnter(Componen, [this] { OKBtnClick(); });
     for (QLineEdit* e : {Edit6, Edit7, Edit8, Edit9})
-        OnLeave(e, [this] {
-            if (!failed_.Unchanged())
-                OKBtnClick();
-        });
+        OnLeave(e, [this] { OKBtnClick(); });
+    pages_ = {
+        {Componen->widget(0), {Panel1}, [this] { CalcAirCoredInductor(); }},
+        {Componen->widget(1), {Panel2}, [this] { CalcSpiralInductor(); }},
+        {Componen->widget(2), {Panel3, Panel4}, [this] { CalcShortedStub(); }},
+    };
 }
 
 Tinduc::~Tinduc()
@@ -118,10 +117,8 @@ void Tinduc::CalcShortedStub()
 
 void Tinduc::OKBtnClick()
 {
-    bool ok = GuardedHandler([this] { CalcAirCoredInductor(); });
-    ok = GuardedHandler([this] { CalcSpiralInductor(); }) && ok;
-    ok = GuardedHandler([this] { CalcShortedStub(); }) && ok;
-    failed_.Note(ok);
+    for (TCalcPage& page : pages_)
+        page.Calculate();
 }
 
 void Tinduc::CancelBtnClick()

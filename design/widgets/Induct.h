@@ -4,6 +4,7 @@
 #include "design/widgets/CalcWidgets.h"
 
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,8 @@ public:
     explicit Tinduc(QWidget* parent = nullptr);
     ~Tinduc() override;
 
-    // The three calculations, each ended by its own fault.
+    // The three calculations, each ended by its own fault; a page refused at
+    // its present entries is not calculated again.
     void OKBtnClick();
     void CancelBtnClick();
     void CalcAirCoredInductor();
@@ -42,7 +44,7 @@ public:
     QPushButton* CancelBtn;
 
 private:
-    TFailedInputs failed_{this};
+    std::vector<TCalcPage> pages_;
 };
 
 // The one window, made at start-up.

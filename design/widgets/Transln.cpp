@@ -118,6 +118,12 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit9, Edit10, Edit12})
         OnLeave(e, [this] { FormActivate(); });
+    pages_ = {
+        {Transln->widget(0), {Panel1, Panel5}, [this] { CalcMicrostrip(); }},
+        {Transln->widget(1), {Panel2, Panel8}, [this] { CalcStripline(); }},
+        {Transln->widget(2), {Panel3, Panel4, Panel6}, [this] { CalcCoax(); }},
+        {Transln->widget(3), {Panel9}, [this] { CalcFlatTwin(); }},
+    };
     FormCreate();
 }
 
@@ -199,17 +205,13 @@ void TTxline::CalcFlatTwin()
 
 void TTxline::OKBtnClick()
 {
-    bool ok = GuardedHandler([this] { CalcMicrostrip(); });
-    ok = GuardedHandler([this] { CalcStripline(); }) && ok;
-    ok = GuardedHandler([this] { CalcCoax(); }) && ok;
-    ok = GuardedHandler([this] { CalcFlatTwin(); }) && ok;
-    failed_.Note(ok);
+    for (TCalcPage& page : pages_)
+        page.Calculate();
 }
 
 void TTxline::FormActivate()
 {
-    if (!failed_.Unchanged())
-        OKBtnClick();
+    OKBtnClick();
 }
 
 void TTxline::CancelBtnClick()

@@ -4,6 +4,7 @@
 #include "design/widgets/CalcWidgets.h"
 
 #include <QWidget>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -19,7 +20,8 @@ public:
     ~TTxline() override;
 
     void FormCreate();
-    // All four pages, each ended by its own fault.
+    // All four pages, each ended by its own fault; a page refused at its
+    // present entries is not calculated again.
     void OKBtnClick();
     void CancelBtnClick();
     void FormActivate();
@@ -66,7 +68,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TFailedInputs failed_{this};
+    std::vector<TCalcPage> pages_;
 };
 
 // The one window, made at start-up.
