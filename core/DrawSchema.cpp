@@ -42,9 +42,17 @@ void text(TCanvas& c, TCanvasPoint p, const std::string& s)
         c.TextOut(p.x, p.y, s);
 }
 
-// A wire with its two end squares, pen colour already set.
+// A wire with its two end squares, pen colour already set. The squares are
+// filled in the wire's colour: with whatever brush the canvas held, a square
+// drawn after the line (the finish) looked open and one the line crossed
+// (the start) looked closed, though both ends are the same connection. The
+// canvas keeps its brush, which the labels drawn later use.
 void drawWire(TCanvas& c, const Mapper& M, TPoint start, TPoint finish, int32_t ax, int32_t ay)
 {
+    const int32_t brushColour = c.BrushColor();
+    const TBrushStyle brushStyle = c.BrushStyle();
+    c.SetBrushColor(c.PenColor());
+    c.SetBrushStyle(TBrushStyle::Solid);
     const int64_t sx = int64_t{start.x} + ax;
     const int64_t sy = int64_t{start.y} + ay;
     const int64_t fx = int64_t{finish.x} + ax;
@@ -58,6 +66,8 @@ void drawWire(TCanvas& c, const Mapper& M, TPoint start, TPoint finish, int32_t 
     square(sx, sy);
     lineTo(c, M(fx, fy));
     square(fx, fy);
+    c.SetBrushColor(brushColour);
+    c.SetBrushStyle(brushStyle);
 }
 
 void drawComponentOf(const Tschema& schema, TCanvas& canvas, int32_t ax, int32_t ay,

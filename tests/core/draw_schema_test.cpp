@@ -2,9 +2,11 @@
 
 #include "core/DrawLabels.h"
 #include "core/Environment.h"
+#include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 #include "tests/support/CircuitBuilder.h"
 
+#include <QImage>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -396,6 +398,54 @@ TEST_F(Draw, WiresMarkersAndPorts)
     ASSERT_NE(lead, d.end());
     EXPECT_EQ(*(lead + 1), "text 90,275 '50R'");
     EXPECT_EQ(p.ops[lead - d.begin()].penColor, kPort);
+}
+
+// Both end squares of every wire are filled in the wire's colour, whatever brush
+// the canvas held; the canvas keeps that brush for the labels drawn after them.
+TEST_F(Draw, WireEndSquaresAreFilledWhateverTheCanvasBrush)
+{
+    SchemaBuilder b;
+    b.Wire(20, 20, 100, 20);
+    b.Wire(150, 20, 150, 100).finishselected = true;
+    struct Brush
+    {
+        TBrushStyle style;
+        int32_t colour;
+    };
+    for (const Brush brush : {Brush{TBrushStyle::Solid, 0xFFFFFF}, Brush{TBrushStyle::Clear, 0xFFFFFF},
+                              Brush{TBrushStyle::Solid, 0x00FFFF}, Brush{TBrushStyle::Cross, 0x123456}}) {
+        TRecordingCanvas c;
+        c.SetBrushStyle(brush.style);
+        c.SetBrushColor(brush.colour);
+        DrawSchema(*b, c, 0, 0, 1, 1);
+        const auto squares = c.OpsOf(TCanvasOpKind::Rectangle);
+        ASSERT_EQ(squares.size(), 4u);
+        for (const TCanvasOp& op : squares) {
+            EXPECT_EQ(op.brushStyle, TBrushStyle::Solid);
+            EXPECT_EQ(op.brushColor, op.penColor);
+        }
+        EXPECT_EQ(c.BrushStyle(), brush.style);
+        EXPECT_EQ(c.BrushColor(), brush.colour);
+
+        // Drawn: the middle pixel of each end, at 1:1 and at a print scale of 6.
+        for (const int m : {1, 6}) {
+            QImage image(1000, 1000, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                TQtCanvas canvas(image);
+                canvas.SetBrushStyle(brush.style);
+                canvas.SetBrushColor(brush.colour);
+                DrawSchema(*b, canvas, 0, 0, m, 1);
+            }
+            const auto colourAt = [&](int x, int y) {
+                return FromQColor(image.pixelColor(x * m + m / 2, y * m + m / 2));
+            };
+            EXPECT_EQ(colourAt(20, 20), kWire) << m;
+            EXPECT_EQ(colourAt(100, 20), kWire) << m;
+            EXPECT_EQ(colourAt(150, 20), kSelWire) << m;
+            EXPECT_EQ(colourAt(150, 100), kSelWire) << m;
+        }
+    }
 }
 
 TEST_F(Draw, TextAnnotationsAndLines)

@@ -3,6 +3,7 @@
 #include "core/Environment.h"
 #include "core/Simdeclr.h"
 #include "editor/EditorState.h"
+#include "platform/QtCanvas.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/SheetFixture.h"
 
@@ -153,6 +154,26 @@ TEST_F(SheetMouse, ANewWireSplitsTheWireItEndsOnAndADuplicateIsDropped)
                            {{200, 300}, {300, 300}}, {{200, 200}, {200, 300}}, {{200, 300}, {100, 300}}}));
     DragFrom({300, 300}, {200, 300});
     EXPECT_EQ(Wires().size(), 3u);
+}
+
+// Every end of the same kind of connection shows the same filled square: the
+// wire drawn into the end of another, its far end on a resistor's pin, and the
+// ends a split made.
+TEST_F(SheetMouse, EveryWireEndShowsAFilledSquareOnTheSheet)
+{
+    doc.Comp(ctResistor, 300, 200, 2);
+    Trigger("ConnectingWire1");
+    SheetDrag({100, 200}, {200, 200});
+    SheetDrag({200, 200}, {280, 200}); // to the resistor's left pin
+    SheetDrag({200, 200}, {200, 300});
+    ASSERT_EQ(dd().numshorts, 3);
+    const QImage& image = window->PaintBox1->Image();
+    for (const TPoint p : {TPoint{100, 200}, TPoint{200, 200}, TPoint{280, 200}, TPoint{200, 300}})
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                EXPECT_EQ(FromQColor(image.pixelColor(p.x + dx, p.y + dy)), Environment.wirecolor)
+                    << p.x << "," << p.y << " " << dx << "," << dy;
+    SaveScreenshot(window.get(), "sheet_wire_ends");
 }
 
 TEST_F(SheetMouse, TheLineToolDrawsFromPressToReleaseAndReturnsToSelect)
