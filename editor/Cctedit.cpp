@@ -414,7 +414,14 @@ void TDrawingEdit::PaintBox1Paint()
 
 void TDrawingEdit::setCaption(const std::string& name)
 {
-    setWindowTitle(QString::fromUtf8("Tarvo99 - ") + QString::fromStdString(name));
+    SetDocumentCaption(QString::fromUtf8("Tarvo99 - ") + QString::fromStdString(name));
+}
+
+void TDrawingEdit::SetDocumentCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    if (resultsWindow_)
+        resultsWindow_->setWindowTitle(caption);
 }
 
 void TDrawingEdit::NewSchematic()

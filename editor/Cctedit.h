@@ -49,6 +49,9 @@ public:
     // fills the result store.
     void SetResultsWindow(QWidget* window, TSimulationSink* sink);
     QWidget* ResultsWindow() const { return resultsWindow_; }
+    // The caption of the document, "Tarvo99 - " and its name: the results window
+    // takes it at once too, so a Save As, Open or New does not wait for a run.
+    void SetDocumentCaption(const QString& caption);
     // Shows the circles button of the results window down or up.
     std::function<void(bool)> SetCirclesButton;
 

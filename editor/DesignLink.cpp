@@ -15,7 +15,7 @@ void ConnectDesignWindows(TDrawingEdit& editor)
             results->close();
     };
     link.SetCaption = [&editor](const std::string& caption) {
-        editor.setWindowTitle(QString::fromStdString(caption));
+        editor.SetDocumentCaption(QString::fromStdString(caption));
     };
     link.Repaint = [&editor] {
         editor.PaintBox1Paint();

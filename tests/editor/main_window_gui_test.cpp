@@ -648,6 +648,49 @@ TEST_F(MainWindowTest, FailedSaveKeepsModifiedCaptionAndName)
     EXPECT_EQ(Environment.filename, "unnamed.cct");
 }
 
+// The results window shows the document's name as soon as it changes, not
+// only from the next run on.
+TEST_F(MainWindowTest, TheResultsWindowsCaptionFollowsSaveAsOpenAndNew)
+{
+    CopyExample("welcome.cct", "welcome.cct");
+    TGraphwin graph;
+    window = std::make_unique<TDrawingEdit>();
+    window->Terminate = [this] { terminated = true; };
+    ConnectResultsWindow(*window, graph);
+    window->show();
+    ASSERT_TRUE(WaitFor([this] { return window->FirstActivationDone(); }));
+    ScriptedMessageBoxes boxes;
+    trigger("SpeedButton1");
+    ASSERT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.windowTitle().toStdString(), "Tarvo99 - unnamed.cct");
+
+    const std::string named = Path("named.cct");
+    {
+        ScriptedFileDialogs dialogs{named};
+        trigger("SaveAs2");
+    }
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.windowTitle().toStdString(), "Tarvo99 - " + named);
+
+    // A file that is opened without a run.
+    const std::string other = Path("other.cct");
+    {
+        auto doc = std::make_unique<Tschema>();
+        NewSchema(*doc);
+        SaveSchemaFile(*doc, other);
+    }
+    Modified = false;
+    {
+        ScriptedFileDialogs dialogs{other};
+        trigger("Open2");
+    }
+    EXPECT_EQ(graph.windowTitle().toStdString(), "Tarvo99 - " + other);
+
+    trigger("New2");
+    EXPECT_EQ(graph.windowTitle().toStdString(), "Tarvo99 - unnamed.cct");
+    EXPECT_EQ(graph.windowTitle().toStdString(), caption().toStdString());
+}
+
 TEST_F(MainWindowTest, SaveWindowAsBitmapWritesTheWindowWithoutTheDialog)
 {
     Start();
