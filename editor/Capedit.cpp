@@ -55,5 +55,7 @@ void TCapeditDlg::OKBtnClick()
     ToleranceEdit1->gettol(TheSchema.lastC.value[1]);
     for (int i = 2; i <= 5; ++i)
         TheSchema.lastC.value[i] = c.value[i];
+    // The edit shows what the part holds, as its label and the netlist do.
+    ToleranceEdit1->settol(c.value[1]);
     accept();
 }

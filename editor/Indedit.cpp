@@ -56,5 +56,7 @@ void TindeditDlg::OKBtnClick()
     ToleranceEdit1->gettol(TheSchema.lastL.value[1]);
     for (int i = 2; i <= 5; ++i)
         TheSchema.lastL.value[i] = c.value[i];
+    // The edit shows what the part holds, as its label and the netlist do.
+    ToleranceEdit1->settol(c.value[1]);
     accept();
 }

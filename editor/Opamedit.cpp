@@ -71,6 +71,9 @@ void Topampeditdlg::OKBtnClick()
     c.value[3].nom = AntiLog10(gain);
     for (int i = 1; i <= 3; ++i)
         TheSchema.lastopamp.value[i] = c.value[i];
+    // The edits show what the part holds, a replaced zero included.
+    RealEdit1->SetValue(c.value[1].nom);
+    RealEdit2->SetValue(c.value[2].nom);
     accept();
 }
 

@@ -60,6 +60,9 @@ bool Tporteditdlg::EditPort(int portNumber, int decimals)
     }
     if (port.Zo == 0)
         port.Zo = 1e-6;
+    // The edit shows the impedance the port holds, a replaced zero included.
+    if (ok)
+        Fill(portNumber, port.Zo, decimals);
     return ok;
 }
 

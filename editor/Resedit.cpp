@@ -58,6 +58,8 @@ void TReseditdlg::OKBtnClick()
         c.value[1].nom = 1e-6;
     // The template keeps what was entered, a zero included.
     ToleranceEdit1->gettol(TheSchema.lastR.value[1]);
+    // The edit shows what the part holds, as its label and the netlist do.
+    ToleranceEdit1->settol(c.value[1]);
     accept();
 }
 

@@ -119,6 +119,10 @@ void TTxlneditdlg::OKBtnClick()
         c.value[3].nom = 1e-20;
     for (int i = 1; i <= 3; ++i)
         TheSchema.lasttxln.value[i] = c.value[i];
+    // The edits show what the part holds, a replaced zero included.
+    ToleranceEdit1->settol(c.value[1]);
+    RealEdit2->SetValue(c.value[2].nom);
+    ToleranceEdit3->settol(c.value[3]);
     c.value[4].nom = radioCode(c.value[4].nom, RadioButton1, RadioButton2, RadioButton3);
     c.value[5].nom = radioCode(c.value[5].nom, RadioButton4, RadioButton5, RadioButton6);
     accept();

@@ -1,5 +1,6 @@
 // The dispatch of the component dialogs, and what all of them share: their
 // captions, modality, placement on the screen and the modified flag.
+#include "core/DrawLabels.h"
 #include "core/widgets/ToleranceEdit.h"
 #include "design/HandOver.h"
 #include "design/widgets/Atten.h"
@@ -7,6 +8,8 @@
 #include "editor/DesignLink.h"
 #include "editor/EditDialogs.h"
 #include "editor/EditorState.h"
+#include "editor/Portedit.h"
+#include "simulation/NetlistView.h"
 #include "tests/support/EditDialogFixture.h"
 
 #include <QAction>
@@ -16,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <array>
 
 namespace {
 
@@ -96,6 +100,75 @@ TEST_F(EditComponentDialog, OkMarksTheDocumentModified)
         EXPECT_TRUE(Edit<TComponentDialog>(Last(), [](TComponentDialog* d) { Press(d, "OK"); }));
         EXPECT_TRUE(Modified);
     }
+}
+
+// A zero that OK replaces (a part's value must not be 0) is shown replaced:
+// after OK the edit, the part's label and its netlist line agree with what
+// the part holds, tolerance included.
+struct ZeroCase
+{
+    int ctype;
+    const char* edit;
+    const char* shown;
+    std::array<const char*, 3> labels;
+    const char* netlist;
+};
+
+const ZeroCase ZeroCases[] = {
+    {ctResistor, "ToleranceEdit1", "1uR (+1,-1%)", {"1uR", "+1%,-1%", ""}, " R=1uR"},
+    {ctCapacitor, "ToleranceEdit1", "1E-20F (+2,-2%)", {"1E-20F", "+2%,-2%", ""}, " C=1E-20F"},
+    {ctInductor, "ToleranceEdit1", "1E-20H (+5,-5%)", {"1E-20H", "+5%,-5%", ""}, " L=1E-20H"},
+    {ctOpamp, "RealEdit1", "1E-20R", {"Ri=1E-20R", "Ro=0.1R", "OLgain=120dB"}, " Ri=1E-20R "},
+    {ctTxLine,
+     "ToleranceEdit1",
+     "1E-20R (+5,-5R)",
+     {"Zo=1E-20R  +5R-5R", "v=300M m/s", "l=0.01 m  +2%,-2%"},
+     " Zo=1E-20R "},
+    // A zero velocity becomes 1 m/s.
+    {ctTxLine, "RealEdit2", "1 m/s", {"Zo=50R  +5R-5R", "v=1 m/s", "l=0.01 m  +2%,-2%"}, " Vel=1m/s "},
+};
+
+TEST_F(EditComponentDialog, AReplacedZeroIsShownAsStoredAfterOk)
+{
+    for (const ZeroCase& k : ZeroCases) {
+        SCOPED_TRACE(k.edit);
+        SCOPED_TRACE(k.ctype);
+        NewSchema(TheSchema); // the templates of a new document
+        Place(k.ctype);
+        QString shown;
+        EXPECT_TRUE(Edit<TComponentDialog>(Last(), [&](TComponentDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>(k.edit);
+            ASSERT_NE(edit, nullptr);
+            Retype(edit, "0");
+            Press(d, "OK");
+            shown = edit->text();
+        }));
+        EXPECT_EQ(shown.toStdString(), k.shown);
+        const TcomponentRec& c = TheSchema.drawdat.comps[Last()];
+        const auto labels = ComponentLabels(TheSchema, c);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(labels[i], k.labels[i]);
+        EXPECT_NE(NetlistLine(c, TheSchema.drawdat).find(k.netlist), std::string::npos)
+            << NetlistLine(c, TheSchema.drawdat);
+        // Opened again, the dialog shows the same.
+        EXPECT_FALSE(Edit<TComponentDialog>(Last(), [&](TComponentDialog* d) {
+            EXPECT_EQ(d->findChild<QLineEdit*>(k.edit)->text().toStdString(), k.shown);
+            Press(d, "Cancel");
+        }));
+    }
+}
+
+// The port's impedance likewise.
+TEST_F(EditComponentDialog, AReplacedZeroPortImpedanceIsShownAsStoredAfterOk)
+{
+    WhenShown<Tporteditdlg>([&](Tporteditdlg* d) {
+        Retype(d->Edit1, "0");
+        Press(d, "OK");
+    });
+    Tporteditdlg* dialog = CreateForm(porteditdlg, window.get());
+    EXPECT_TRUE(dialog->EditPort(1, 3));
+    EXPECT_EQ(TheSchema.drawdat.P1.Zo, 1e-6);
+    EXPECT_EQ(dialog->Edit1->text().toStdString(), "1uR");
 }
 
 TEST_F(EditComponentDialog, AGroundOrAKindWithoutADialogOpensNothing)
