@@ -4,6 +4,7 @@
 #include "core/Simdeclr.h"
 #include "core/Useful.h"
 #include "platform/GuardedHandler.h"
+#include "platform/MessageBox.h"
 #include "results/widgets/EditExit.h"
 #include "results/widgets/Graph.h"
 
@@ -100,10 +101,21 @@ void TFreqsetup::Edit2Exit()
 
 void TFreqsetup::OKBtnClick()
 {
+    const double start = StrToEng(Edit1->text().toStdString());
+    const double stop = StrToEng(Edit2->text().toStdString());
+    // The run would move such a stop to a thousandth of a hertz above the start.
+    if (!(stop > start)) {
+        ShowMessageBox("Stop must be above Start: Start is " + FormatEng(6, start) + "Hz, Stop is " +
+                           FormatEng(6, stop) + "Hz.",
+                       MsgSymbol::Warning, MsgButtons::Ok);
+        Edit2->setFocus();
+        Edit2->selectAll();
+        return;
+    }
     TXaxisRec& x = TheSchema.Xax;
     x.centspan = false;
-    x.min = StrToEng(Edit1->text().toStdString());
-    x.max = StrToEng(Edit2->text().toStdString());
+    x.min = start;
+    x.max = stop;
     // Held in range before the conversion, so no count overflows an integer.
     const double intervals = std::nearbyint(StrToEng(Edit3->text().toStdString()) - 1);
     x.numpoints = static_cast<int>(std::clamp(intervals, 1.0, 500.0));

@@ -1,6 +1,8 @@
 // The sweep, trace, chart and tolerance set-up dialogs of the results window,
 // answered the way a user answers them.
+#include "core/Numbers.h"
 #include "core/widgets/RealEdit.h"
+#include "platform/MessageBox.h"
 #include "tests/support/ResultsWindowFixture.h"
 #include "tests/support/WhenShown.h"
 
@@ -104,6 +106,46 @@ TEST_F(SetupDialogsTest, SweepDialogReadsAndRewritesFrequencies)
     w.Freqsweep1Click();
     EXPECT_EQ(TheSchema.Xax.min, 1000);
     EXPECT_EQ(runs, 1);
+}
+
+// A stop not above the start is refused with both values named; the dialog
+// stays open with what was typed, and nothing is stored until it is mended.
+TEST_F(SetupDialogsTest, SweepDialogRefusesAStopNotAboveTheStart)
+{
+    struct Case
+    {
+        const char* start;
+        const char* stop;
+        const char* message;
+    };
+    for (const Case& c : {Case{"10M", "5M", "Stop must be above Start: Start is 10MHz, Stop is 5MHz."},
+                          Case{"1M", "1M", "Stop must be above Start: Start is 1MHz, Stop is 1MHz."},
+                          Case{"2.5k", "-1", "Stop must be above Start: Start is 2.5kHz, Stop is -1Hz."}}) {
+        TheSchema.Xax = {1e6, 400e6, 200, true, 1};
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        bool stayedOpen = false;
+        WhenShown<TFreqsetup>([&](TFreqsetup* d) {
+            Type(d->Edit1, c.start);
+            Type(d->Edit2, c.stop);
+            Type(d->Edit3, "11");
+            QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            stayedOpen = d->isVisible();
+            EXPECT_EQ(d->Edit2->text().toStdString(), std::string(c.stop) + "Hz");
+            EXPECT_EQ(d->focusWidget(), d->Edit2);
+            EXPECT_EQ(TheSchema.Xax.min, 1e6);
+            EXPECT_EQ(TheSchema.Xax.max, 400e6);
+            EXPECT_EQ(TheSchema.Xax.numpoints, 200);
+            EXPECT_TRUE(TheSchema.Xax.centspan);
+            Type(d->Edit2, "20M");
+            QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+        });
+        w.Freqsweep1Click();
+        EXPECT_TRUE(stayedOpen) << c.stop;
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(TheSchema.Xax.min, StrToEng(c.start));
+        EXPECT_EQ(TheSchema.Xax.max, 20e6);
+        EXPECT_EQ(TheSchema.Xax.numpoints, 10);
+    }
 }
 
 TEST_F(SetupDialogsTest, TraceDialogShowsTheTypeAndItsLimits)
