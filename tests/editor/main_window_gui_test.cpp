@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -735,6 +736,28 @@ TEST_F(MainWindowTest, HelpCommandsAndF1OpenTheirPages)
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find("missing.hlp"), std::string::npos);
     ApplicationHelpFile = "Tarvo99.hlp";
+}
+
+// The wire tool as the help tells it: with the setting as it comes, a click at
+// a wire's end finishes it; the setting that chains the wires is named.
+TEST_F(MainWindowTest, GettingStartedTellsTheWireToolWithAndWithoutChaining)
+{
+    Start();
+    EXPECT_FALSE(Environment.chainshorts);
+    ApplicationHelpFile = "Tarvo99.hlp";
+    trigger("GettingStarted1");
+    const QString page = window->HelpViewer()->Browser()->toPlainText().simplified();
+    const qsizetype wire = page.indexOf("Connecting Wire (W)");
+    ASSERT_GE(wire, 0);
+    const QString paragraph = page.mid(wire, page.indexOf("connect there", wire) - wire);
+    EXPECT_TRUE(paragraph.contains("each click at an end finishes the wire: the next one starts with a new "
+                                   "click at its start"))
+        << paragraph.toStdString();
+    EXPECT_TRUE(paragraph.contains("With Chain Connecting Wires ticked under Options > Schematic Editor "
+                                   "Preferences, the next wire starts where the last one ended"))
+        << paragraph.toStdString();
+    // "at each corner" holds only with the setting ticked.
+    EXPECT_GT(paragraph.indexOf("at each corner"), paragraph.indexOf("Chain Connecting Wires"));
 }
 
 TEST_F(MainWindowTest, SimulateCommandsRunOnceAndReturnToTheSelectTool)
