@@ -3,6 +3,7 @@
 #include "editor/Shape.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
+#include "platform/widgets/CloseOnEscape.h"
 #include "results/widgets/Graph.h"
 
 #include <QCloseEvent>
@@ -58,6 +59,7 @@ TGraphpreferences::TGraphpreferences(TGraphwin& graph, QWidget* parent)
 {
     setObjectName("Graphpreferences");
     setWindowTitle("Graph Output Preferences");
+    CloseOnEscape(*this);
 
     GroupBox1 = new QGroupBox("Colours", this);
     MakeSwatches<TGraphpreferences>(*this, *MakeColorGrid(*GroupBox1, kColumns, kRows), kSwatches);

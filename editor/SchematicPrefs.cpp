@@ -3,6 +3,7 @@
 #include "editor/Cctedit.h"
 #include "editor/Shape.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -59,6 +60,7 @@ TSchematicPrefs::TSchematicPrefs(TDrawingEdit& editor, QWidget* parent)
 {
     setObjectName("SchematicPrefs");
     setWindowTitle("Schematic Editor Preferences");
+    CloseOnEscape(*this);
 
     GroupBox1 = new QGroupBox("Colours", this);
     MakeSwatches<TSchematicPrefs>(*this, *MakeColorGrid(*GroupBox1, kColumns, kRows), kSwatches);

@@ -7,6 +7,7 @@
 #include "design/widgets/CalcWidgets.h"
 #include "design/widgets/PreviewBox.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,6 +58,7 @@ Tpad::Tpad(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(OKbtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    CloseOnEscape(*this, BitBtn1);
     FormCreate();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
 }

@@ -6,6 +6,7 @@
 #include "design/widgets/CalcPictures.h"
 #include "design/widgets/CalcWidgets.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -47,6 +48,7 @@ TCapac::TCapac(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     FormCreate();
 }
 

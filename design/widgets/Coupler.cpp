@@ -5,6 +5,7 @@
 #include "design/widgets/CalcPictures.h"
 #include "design/widgets/CalcWidgets.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -115,6 +116,7 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit1, Edit2})
         OnLeave(e, [this] { OKBtnClick(); });
     pages_ = {

@@ -9,6 +9,7 @@
 #include "design/widgets/PreviewBox.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -100,6 +101,7 @@ TFilt::TFilt(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     for (QComboBox* b : {Combobox1, ComboBox2, ComboBox3})
         connect(b, &QComboBox::currentIndexChanged, this, [this] { BitBtn2Click(); });

@@ -4,6 +4,7 @@
 #include "design/widgets/CalcForms.h"
 #include "design/widgets/CalcPictures.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -72,6 +73,7 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     OnEnter(Componen, [this] { OKBtnClick(); });
     for (QLineEdit* e : {Edit6, Edit7, Edit8, Edit9})
         OnLeave(e, [this] { OKBtnClick(); });

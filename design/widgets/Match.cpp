@@ -7,6 +7,7 @@
 #include "design/widgets/PreviewBox.h"
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -68,6 +69,7 @@ TMatchdlg::TMatchdlg(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     FormCreate();
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });

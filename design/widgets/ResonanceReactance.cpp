@@ -5,6 +5,7 @@
 #include "design/widgets/CalcForms.h"
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 #include "platform/widgets/ShowInFront.h"
 
 #include <QEvent>
@@ -212,6 +213,7 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
         l.edit->installEventFilter(this);
     }
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    CloseOnEscape(*this);
     FormCreate();
 }
 

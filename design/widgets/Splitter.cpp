@@ -4,6 +4,7 @@
 #include "design/widgets/CalcForms.h"
 #include "design/widgets/CalcPictures.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -58,6 +59,7 @@ Tsplit::Tsplit(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     const auto recalc = [this] {
         if (!failed_.Unchanged())
             OKBtnClick();

@@ -5,6 +5,7 @@
 #include "design/widgets/CalcForms.h"
 #include "design/widgets/CalcPictures.h"
 #include "platform/GuardedHandler.h"
+#include "platform/widgets/CloseOnEscape.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -116,6 +117,7 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CloseOnEscape(*this, CancelBtn);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit9, Edit10, Edit12})
         OnLeave(e, [this] { FormActivate(); });
     pages_ = {

@@ -4,6 +4,7 @@
 #include "core/widgets/RealEdit.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
+#include "platform/widgets/CloseOnEscape.h"
 #include "platform/widgets/ShowInFront.h"
 #include "simulation/AutoMatch.h"
 #include "simulation/Netlist.h"
@@ -120,6 +121,7 @@ TInstamatch::TInstamatch(QWidget* parent) : QWidget(parent, Qt::Window)
     BitBtn2->setObjectName("BitBtn2");
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    CloseOnEscape(*this, BitBtn2);
 
     auto* ports = new QHBoxLayout;
     ports->addWidget(GroupBox2);
