@@ -31,8 +31,13 @@
 #include "simulation/widgets/Instamatchdlg.h"
 #include "simulation/widgets/Net.h"
 
+#include <csignal>
+
 void SetUpApplication()
 {
+    // A file-size limit from the starting shell would end the program at the first
+    // write past it, edits unsaved; ignored, the write fails and says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     ApplicationHelpFile = "Tarvo99.hlp";
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationName("Tarvo99");

@@ -4,5 +4,6 @@
 // their fixed order and runs the message loop.
 int ProgramEntry(int argc, char** argv);
 
-// The program's name, help file and quit rule, before any window exists.
+// The program's name, help file and quit rule, and the signals it must not die
+// of, before any window exists.
 void SetUpApplication();

@@ -19,4 +19,6 @@ struct TFinderWindows
     THelpbox Helpbox;
 };
 
+// The finder's name, and the signals it must not die of.
+void SetUpFinderApplication();
 int MixFinderEntry(int argc, char** argv);

@@ -3,6 +3,7 @@
 #include "core/Simdeclr.h"
 #include "editor/Cctedit.h"
 #include "editor/EditorState.h"
+#include "editor/ProgramEntry.h"
 #include "editor/ResultsLink.h"
 #include "editor/SheetBox.h"
 #include "editor/Startnotice.h"
@@ -13,9 +14,11 @@
 #include "platform/widgets/HelpViewer.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/CircuitBuilder.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QFile>
@@ -31,6 +34,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -690,6 +694,34 @@ TEST_F(MainWindowTest, TheResultsWindowsCaptionFollowsSaveAsOpenAndNew)
     trigger("New2");
     EXPECT_EQ(graph.windowTitle().toStdString(), "Tarvo99 - unnamed.cct");
     EXPECT_EQ(graph.windowTitle().toStdString(), caption().toStdString());
+}
+
+// Started from a shell with a file-size limit below the schematic's size, the
+// signal at its default: Save reports "File too large", the edits stay
+// unsaved in the program, and the old file stays whole.
+TEST_F(MainWindowTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
+{
+    Start();
+    const std::string file = CopyExample("lowpass7.cct", "limit.cct");
+    {
+        ScriptedFileDialogs dialogs{file};
+        trigger("Open2");
+    }
+    const std::string before = ReadAll(file);
+    ASSERT_GT(before.size(), 4096u);
+    Modified = true;
+    const ChildOutcome out = RunInChild({4096, false, false}, [&] {
+        SetUpApplication();
+        ScriptedMessageBoxes boxes{MsgResult::Ok};
+        if (window->Save2Click() || !Modified)
+            throw std::runtime_error("reported as saved");
+        if (boxes.Texts().size() != 1 || boxes.Texts()[0].find("File too large") == std::string::npos)
+            throw std::runtime_error("no box, or another: " +
+                                     (boxes.Texts().empty() ? std::string() : boxes.Texts()[0]));
+    });
+    ASSERT_TRUE(out.ran) << "the program died at the limit";
+    EXPECT_FALSE(out.threw) << out.what;
+    EXPECT_EQ(ReadAll(file), before);
 }
 
 TEST_F(MainWindowTest, SaveWindowAsBitmapWritesTheWindowWithoutTheDialog)

@@ -7,7 +7,9 @@
 #include "mixfinder/Opbox.h"
 #include "mixfinder/Progress.h"
 #include "mixfinder/Vorpex.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -327,6 +330,22 @@ TEST_F(FinderWindows, FailedConfigurationWriteIsReportedAndTheWindowCloses)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(hook.messages, QStringList{"could not save config file, disk write protected"});
     hook.messages.clear();
+}
+
+// Started from a shell with a file-size limit below the file's 4864 bytes, the
+// signal at its default: Exit reports the failed write, and the old file stays.
+TEST_F(FinderWindows, AFileSizeLimitFailsTheConfigurationWriteInsteadOfEndingTheFinder)
+{
+    WriteAll("vorpex.cfg", "old bytes");
+    const ChildOutcome out = RunInChild({4096, false, false}, [&] {
+        SetUpFinderApplication();
+        Click(form->CancelBtn);
+        if (hook.messages != QStringList{"could not save config file, disk write protected"})
+            throw std::runtime_error("shown: " + hook.messages.join(" | ").toStdString());
+    });
+    ASSERT_TRUE(out.ran) << "the finder died at the limit";
+    EXPECT_FALSE(out.threw) << out.what;
+    EXPECT_EQ(ReadAll("vorpex.cfg"), "old bytes");
 }
 
 TEST_F(FinderWindows, ShowingAgainKeepsTheUserEdits)

@@ -29,7 +29,7 @@ void writeAll(int fd, const std::string& text)
         ::_exit(0);
     }
     if (limits.fileSizeLimit >= 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, limits.ignoreSizeSignal ? SIG_IGN : SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit),
                            static_cast<rlim_t>(limits.fileSizeLimit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);

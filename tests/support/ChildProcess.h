@@ -1,7 +1,8 @@
 // Runs part of a test in a child process under limits the test program cannot
-// take on itself: a small file-size limit (the size signal ignored, so a write
-// fails as on a full disk instead of killing the child) and, when the tests run
-// as root, the rights of an ordinary user, so that read-only folders hold.
+// take on itself: a small file-size limit (the size signal ignored unless asked
+// otherwise, so a write fails as on a full disk instead of killing the child)
+// and, when the tests run as root, the rights of an ordinary user, so that
+// read-only folders hold.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,9 @@ struct ChildLimits
 {
     long fileSizeLimit = -1; // bytes; -1 for none
     bool ordinaryUser = false;
+    // False: the size signal at its default, as a shell starts a program, for
+    // the body to show how the program itself stands the limit.
+    bool ignoreSizeSignal = true;
 };
 
 struct ChildOutcome
