@@ -752,6 +752,34 @@ bool readBlock(Tschema& s, const std::string& line, LineSource& src)
     return true;
 }
 
+// Reads the whole file into the scratch copy over the head it holds; throws
+// without touching any document.
+void readIntoScratch(const std::string& fileName)
+{
+    TextFileReader reader(fileName);
+    LoadScratch.circleson = false;
+    LoadScratch.simulated = false;
+    LoadWrites.drawing = false;
+    std::fill(std::begin(LoadWrites.twoPortRows), std::end(LoadWrites.twoPortRows), -1);
+    std::fill(std::begin(LoadWrites.onePortRows), std::end(LoadWrites.onePortRows), -1);
+    LineSource src(reader, fileName);
+    bool schematic = false;
+    std::string line;
+    while (src.next(line)) {
+        if (src.lineNo() <= 3 && (line == HeaderTitle || (src.lineNo() == 1 && line == HeaderStars)))
+            schematic = true;
+        else if (readBlock(LoadScratch, line, src))
+            schematic = true;
+    }
+    if (!schematic)
+        throw SchematicFileError("\"" + fileName + "\" is not a Tarvo99 schematic file", fileName);
+    // Every line the writer writes ends with a line end; without one the file was
+    // cut, and a cut before the drawing would read as a whole empty circuit.
+    if (reader.EndsInsideALine())
+        src.fail("the file ends inside this line: it was cut short");
+    KeepCodesInRange(LoadScratch);
+}
+
 } // namespace
 
 SchematicFileError::SchematicFileError(const std::string& text, const std::string& path)
@@ -804,26 +832,20 @@ void SaveSchemaFile(Tschema& s, const std::string& fileName)
     f.Commit();
 }
 
-void LoadSchemaFile(Tschema& s, const std::string& fileName)
+bool LoadSchemaFile(Tschema& s, const std::string& fileName)
 {
-    TextFileReader reader(fileName);
     CopyDocumentHead(s, LoadScratch);
-    LoadScratch.circleson = false;
-    LoadScratch.simulated = false;
-    LoadWrites.drawing = false;
-    std::fill(std::begin(LoadWrites.twoPortRows), std::end(LoadWrites.twoPortRows), -1);
-    std::fill(std::begin(LoadWrites.onePortRows), std::end(LoadWrites.onePortRows), -1);
-    LineSource src(reader, fileName);
-    bool schematic = false;
-    std::string line;
-    while (src.next(line)) {
-        if (src.lineNo() <= 3 && (line == HeaderTitle || (src.lineNo() == 1 && line == HeaderStars)))
-            schematic = true;
-        else if (readBlock(LoadScratch, line, src))
-            schematic = true;
-    }
-    if (!schematic)
-        throw SchematicFileError("\"" + fileName + "\" is not a Tarvo99 schematic file", fileName);
-    KeepCodesInRange(LoadScratch);
+    readIntoScratch(fileName);
     commitLoad(s);
+    return LoadWrites.drawing;
+}
+
+bool LoadSchemaFileAsNew(Tschema& s, const std::string& fileName, const std::function<void()>& reset)
+{
+    NewSchema(LoadScratch);
+    readIntoScratch(fileName);
+    if (reset)
+        reset();
+    commitLoad(s);
+    return LoadWrites.drawing;
 }

@@ -4,6 +4,7 @@
 #include "core/Simdeclr.h"
 #include "platform/Faults.h"
 
+#include <functional>
 #include <string>
 
 // What the save takes from the results window, so the core needs no window.
@@ -35,6 +36,13 @@ void SaveSchemaFile(Tschema& schema, const std::string& fileName);
 
 // Reads the file over a copy of the document and takes the result only when the whole
 // file was read: blocks missing from the file and data-set slots it does not name keep
-// their values. Throws IoError (SchematicFileError for damaged or foreign files) and
-// leaves the document as it was.
-void LoadSchemaFile(Tschema& schema, const std::string& fileName);
+// their values. Throws IoError (SchematicFileError for damaged, cut or foreign files)
+// and leaves the document as it was. True when the file held drawing data (a circuit,
+// empty or not); a file of settings alone gives false.
+bool LoadSchemaFile(Tschema& schema, const std::string& fileName);
+
+// Opens the file as a new document: the blocks it lacks take a new document's values
+// (as NewSchema and then LoadSchemaFile would give). The whole file is read first; only
+// then does reset run, the caller's own steps of a new document, and the schema take
+// the file. A file that cannot be read throws before reset, so nothing changes.
+bool LoadSchemaFileAsNew(Tschema& schema, const std::string& fileName, const std::function<void()>& reset);

@@ -27,6 +27,8 @@ public:
     static TextFileReader FromBytes(std::string_view bytes, std::string path = {});
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    // The last line has no line end: the file was cut short inside it.
+    bool EndsInsideALine() const { return !text_.empty() && text_.back() != '\n'; }
     // Next character, or false at the end.
     bool ReadChar(char& c);
     // The rest of the current line without its line end; moves to the next line.

@@ -246,6 +246,74 @@ TEST_F(SchemaFileTest, TruncatedFileIsRefusedAndTheDocumentKept)
     expectRefused(text, "ends before the block is closed");
 }
 
+// A file cut inside a line is refused wherever the cut falls; a cut before
+// the drawing data, which used to read as an empty circuit, included.
+TEST_F(SchemaFileTest, AFileCutInsideALineIsRefused)
+{
+    const std::string whole = ReadAll(std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+    ASSERT_GT(whole.size(), 8695u);
+    expectRefused(whole.substr(0, 8695), "Line 257 of");
+    expectRefused(whole.substr(0, 8695), "(the file ends inside this line: it was cut short):\ndrawd");
+    // A cut between CR and LF leaves every line whole.
+    const std::size_t lf = whole.find("\r\ndrawdat{") + 1;
+    WriteAll(path, whole.substr(0, lf));
+    EXPECT_FALSE(LoadSchemaFile(*b, path));
+}
+
+// Every cut of an example either is refused, or falls between two lines before
+// the drawing data and says that no drawing came; only the whole file gives its
+// circuit.
+TEST_F(SchemaFileTest, NoCutOfAFileReadsAsACircuit)
+{
+    const std::string whole = ReadAll(std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+    const std::size_t drawdat = whole.find("drawdat{");
+    int refused = 0;
+    // Byte by byte about the drawing's head, in steps elsewhere.
+    for (std::size_t n = 1; n < whole.size(); n += n + 300 > drawdat && n < drawdat + 200 ? 1 : 13) {
+        WriteAll(path, whole.substr(0, n));
+        NewSchema(*b);
+        try {
+            EXPECT_FALSE(LoadSchemaFile(*b, path)) << n;
+            EXPECT_LE(n, drawdat) << n;
+            EXPECT_TRUE(whole[n - 1] == '\n' || whole[n - 1] == '\r') << n;
+            EXPECT_EQ(b->drawdat.numcomps, 0) << n;
+        } catch (const IoError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    WriteAll(path, whole);
+    EXPECT_TRUE(LoadSchemaFile(*b, path));
+    EXPECT_GT(b->drawdat.numcomps, 0);
+}
+
+// Read as a new document: the blocks a file lacks take a new document's values;
+// a file that cannot be read stops before the caller's reset.
+TEST_F(SchemaFileTest, AsANewDocumentTheReadComesBeforeTheReset)
+{
+    fillRich(*b);
+    WriteAll(path, "Xax{\r\nmax= 2E9\r\nmin= 1E9\r\nnumpoints=20\r\n}\r\n");
+    int resets = 0;
+    EXPECT_FALSE(LoadSchemaFileAsNew(*b, path, [&] {
+        ++resets;
+        NewSchema(*b);
+    }));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(b->Xax.max, 2e9);
+    EXPECT_EQ(b->Xax.numpoints, 20);
+    NewSchema(*a);
+    EXPECT_EQ(b->plotformat, a->plotformat);
+    EXPECT_EQ(b->polarS21mag, a->polarS21mag);
+    EXPECT_EQ(b->drawdat.numcomps, 0);
+
+    fillRich(*b);
+    const std::string before = saveOf(*b);
+    WriteAll(path, "Xax{\r\nmax= 2E9\r\nmi");
+    EXPECT_THROW(LoadSchemaFileAsNew(*b, path, [&] { ++resets; }), SchematicFileError);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(saveOf(*b), before);
+}
+
 // Files that hung or misled the program: each is refused with its line, the
 // open document untouched.
 TEST_F(SchemaFileTest, HostileFilesAreRefusedWithTheirLine)
