@@ -59,12 +59,13 @@ void TDrawingEdit::OpenFromDialog()
     if (!chosen)
         return;
     const std::string& name = *chosen;
-    NewSchematic();
-    closeResultsWindow();
-    TheSchema.simulated = false;
-    // A read error ends the command here with the error box; the document
-    // stays the empty one and the caption reads "unnamed.cct".
-    LoadSchemaFile(TheSchema, name);
+    // The whole file is read before the open document is reset: a file that
+    // cannot be read ends the command with the error box, and the document,
+    // its name and the results window stay as they were.
+    const bool circuit = LoadSchemaFileAsNew(TheSchema, name, [this] {
+        NewSchematic();
+        closeResultsWindow();
+    });
     openDialogFileName_ = name;
     setCaption(name);
     Environment.filename = name;
@@ -74,8 +75,19 @@ void TDrawingEdit::OpenFromDialog()
     CirclesOn = TheSchema.circleson;
     if (SetCirclesButton)
         SetCirclesButton(CirclesOn);
+    reportNoCircuit(circuit, name);
     if (TheSchema.simulated)
         RunSimulation();
+}
+
+void TDrawingEdit::reportNoCircuit(bool circuit, const std::string& fileName)
+{
+    if (circuit)
+        return;
+    // Its sweep settings alone: a run would only ask for the ports.
+    TheSchema.simulated = false;
+    ShowMessageBox("\"" + fileName + "\" holds no circuit: the file has no drawing data.", MsgSymbol::Warning,
+                   MsgButtons::Ok);
 }
 
 bool TDrawingEdit::saveTo(const std::string& fileName)

@@ -98,15 +98,16 @@ void TDrawingEdit::queueFirstActivation()
     });
 }
 
-bool TDrawingEdit::loadAtStartUp(const std::string& fileName)
+std::optional<bool> TDrawingEdit::loadAtStartUp(const std::string& fileName)
 {
     try {
-        LoadSchemaFile(TheSchema, fileName);
-        return true;
+        const bool circuit = LoadSchemaFile(TheSchema, fileName);
+        reportNoCircuit(circuit, fileName);
+        return circuit;
     } catch (const std::exception& e) {
         // The file is skipped; the remaining start-up steps still run.
         showStartUpError(e);
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -180,13 +181,15 @@ void TDrawingEdit::openCommandLineFile(const std::string& name)
     if (!fileExists(name))
         return;
     NewSchematic();
-    if (!loadAtStartUp(name))
+    const std::optional<bool> circuit = loadAtStartUp(name);
+    if (!circuit)
         return;
     openDialogFileName_ = name;
     setCaption(name);
     Environment.filename = name;
     PaintBox1Paint();
-    commandLineRunFaulted_ = !GuardedHandler([this] { RunSimulation(); });
+    if (*circuit)
+        commandLineRunFaulted_ = !GuardedHandler([this] { RunSimulation(); });
 }
 
 void TDrawingEdit::FormClose(bool& canClose)

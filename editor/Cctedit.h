@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -244,7 +245,10 @@ private:
     bool saveTo(const std::string& fileName);
     // Asks "Save Changes to: " when modified; true when the command may go on.
     bool confirmDiscard();
-    bool loadAtStartUp(const std::string& fileName);
+    // Nothing when the file could not be read (its error shown), else whether it held a circuit.
+    std::optional<bool> loadAtStartUp(const std::string& fileName);
+    // After a load: a file without drawing data is said so, and is not simulated.
+    void reportNoCircuit(bool circuit, const std::string& fileName);
     void showHelpError();
 
     // Mouse tools.

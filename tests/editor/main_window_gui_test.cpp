@@ -545,22 +545,77 @@ TEST_F(MainWindowTest, OpenShowsTheCirclesButtonAsTheFileWasSaved)
     EXPECT_EQ(sink.runs, 0);
 }
 
-TEST_F(MainWindowTest, DamagedFileOnOpenShowsTheErrorAndLeavesAnUnnamedDocument)
+// A file that cannot be read is refused with its error, before anything of
+// the open document goes: its circuit, its changes, its name and its results.
+TEST_F(MainWindowTest, ARefusedOpenShowsTheErrorAndKeepsTheOpenDocument)
 {
     Start();
-    const std::string bad = Path("bad.cct");
+    const std::string shown = CopyExample("welcome.cct", "shown.cct");
     {
-        QFile f(QString::fromStdString(bad));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("this is no schematic\r\n");
+        ScriptedFileDialogs dialogs{shown};
+        trigger("Open2");
     }
+    results.show();
+    ++TheSchema.drawdat.comps[1].position.x; // an unsaved change
+    Modified = true;
+    const int parts = TheSchema.drawdat.numcomps;
+    const std::string before = [&] {
+        SaveSchemaFile(TheSchema, Path("before.cct"));
+        return ReadAll(Path("before.cct"));
+    }();
+
+    const std::string bad = Path("bad.cct");
+    const std::string lowpass = ReadAll(std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{"foreign", "this is no schematic\r\n", "is not a Tarvo99 schematic file"},
+          Case{"cut before the drawing", lowpass.substr(0, 8695), "it was cut short"},
+          Case{"cut in the drawing", lowpass.substr(0, 12000), "ends before the block is closed"}}) {
+        SCOPED_TRACE(c.name);
+        WriteAll(bad, c.bytes);
+        ScriptedMessageBoxes boxes{MsgResult::No, MsgResult::Ok};
+        ScriptedFileDialogs dialogs{bad};
+        trigger("Open2");
+        ASSERT_EQ(boxes.Texts().size(), 2u); // "Save Changes to:", answered No, then the error
+        EXPECT_NE(boxes.Texts()[1].find("bad.cct"), std::string::npos);
+        EXPECT_NE(boxes.Texts()[1].find(c.what), std::string::npos) << boxes.Texts()[1];
+        EXPECT_EQ(caption().toStdString(), "Tarvo99 - " + shown);
+        EXPECT_EQ(Environment.filename, shown);
+        EXPECT_TRUE(Modified);
+        EXPECT_TRUE(results.isVisible());
+        EXPECT_EQ(TheSchema.drawdat.numcomps, parts);
+        SaveSchemaFile(TheSchema, Path("after.cct"));
+        EXPECT_EQ(ReadAll(Path("after.cct")), before);
+    }
+}
+
+// A file of whole blocks without drawing data (the schematic cut between two
+// lines before it) opens with its settings under its name, says it holds no
+// circuit, and is not simulated.
+TEST_F(MainWindowTest, AFileWithoutDrawingDataOpensAndSaysItHoldsNoCircuit)
+{
+    Start();
+    const std::string lowpass = ReadAll(std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+    const std::string file = Path("settings.cct");
+    std::string blocks = lowpass.substr(0, lowpass.find("drawdat{"));
+    const std::size_t simulated = blocks.find("simulated{\r\nvalue=");
+    ASSERT_NE(simulated, std::string::npos);
+    blocks.replace(blocks.find("FALSE", simulated), 5, "TRUE");
+    WriteAll(file, blocks);
     ScriptedMessageBoxes boxes{MsgResult::Ok};
-    ScriptedFileDialogs dialogs{bad};
+    ScriptedFileDialogs dialogs{file};
     trigger("Open2");
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find("bad.cct"), std::string::npos);
-    EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
-    EXPECT_EQ(Environment.filename, "unnamed.cct");
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"\"" + file + "\" holds no circuit: the file has no drawing data."});
+    EXPECT_EQ(caption().toStdString(), "Tarvo99 - " + file);
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 0);
+    EXPECT_EQ(TheSchema.Xax.numpoints, 200); // the file's sweep
+    EXPECT_EQ(sink.runs, 0);
 }
 
 // A command-line file saved simulated whose run faults: the box names the part,
@@ -599,6 +654,19 @@ TEST_F(MainWindowTest, DamagedCommandLineFileIsReportedAndTheStartUpFinishes)
     EXPECT_NE(boxes.Texts()[0].find("bad.cct"), std::string::npos);
     EXPECT_EQ(caption(), "Tarvo99 - unnamed.cct");
     EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(sink.runs, 0);
+}
+
+TEST_F(MainWindowTest, ACommandLineFileWithoutDrawingDataSaysSoAndIsNotSimulated)
+{
+    const std::string lowpass = ReadAll(std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
+    WriteAll(Path("settings.cct"), lowpass.substr(0, lowpass.find("drawdat{")));
+    ScriptedMessageBoxes boxes{MsgResult::Ok};
+    Start({"settings.cct"});
+    EXPECT_TRUE(window->FirstActivationDone());
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"\"settings.cct\" holds no circuit: the file has no drawing data."});
+    EXPECT_EQ(caption(), "Tarvo99 - settings.cct");
     EXPECT_EQ(sink.runs, 0);
 }
 
