@@ -470,7 +470,9 @@ void ReadXaxis(TXaxisRec& x, LineSource& src)
         else if (key == "min=")
             x.min = realValue(src, v);
         else if (key == "numpoints=")
-            x.numpoints = intValue(src, v);
+            // Held where the run holds it: the windows count numpoints + 1 points
+            // before any run, which overflowed at the integer's end.
+            x.numpoints = std::clamp(intValue(src, v), 1, 500);
         else if (key == "centspan=")
             x.centspan = recordBool(v);
         else if (key == "freqmode=")

@@ -269,7 +269,7 @@ TEST_F(SchemaFileTest, NoCutOfAFileReadsAsACircuit)
     const std::size_t drawdat = whole.find("drawdat{");
     int refused = 0;
     // Byte by byte about the drawing's head, in steps elsewhere.
-    for (std::size_t n = 1; n < whole.size(); n += n + 300 > drawdat && n < drawdat + 200 ? 1 : 13) {
+    for (std::size_t n = 1; n<whole.size(); n += n + 300> drawdat && n < drawdat + 200 ? 1 : 13) {
         WriteAll(path, whole.substr(0, n));
         NewSchema(*b);
         try {
@@ -312,6 +312,25 @@ TEST_F(SchemaFileTest, AsANewDocumentTheReadComesBeforeTheReset)
     EXPECT_THROW(LoadSchemaFileAsNew(*b, path, [&] { ++resets; }), SchematicFileError);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(saveOf(*b), before);
+}
+
+// The sweep's interval count is held to the 1..500 the run uses as it is read:
+// the windows count numpoints + 1 before any run, and at the integer's end that
+// overflowed.
+TEST_F(SchemaFileTest, TheIntervalCountIsHeldInRangeAsItIsRead)
+{
+    struct Case
+    {
+        const char* text;
+        int intervals;
+    };
+    for (const Case& c : {Case{"2147483647", 500}, Case{"-2147483648", 1}, Case{"0", 1}, Case{"501", 500},
+                          Case{"500", 500}, Case{"1", 1}, Case{"250", 250}}) {
+        WriteAll(path, std::string("Xax{\r\nnumpoints=") + c.text + "\r\n}\r\n");
+        NewSchema(*b);
+        LoadSchemaFile(*b, path);
+        EXPECT_EQ(b->Xax.numpoints, c.intervals) << c.text;
+    }
 }
 
 // Files that hung or misled the program: each is refused with its line, the

@@ -2,6 +2,7 @@
 #include "core/Numbers.h"
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
+#include "core/widgets/RealEdit.h"
 #include "platform/MessageBox.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
@@ -12,9 +13,11 @@
 #include "tests/support/RecordingSink.h"
 #include "tests/support/ResultsWindowFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -111,6 +114,25 @@ TEST_F(GraphRunTest, RectangularPlotOfTheFilter)
         EXPECT_NEAR(s21, ButterworthS21dB(SweepFreq(c.position)), 0.1) << c.position;
         EXPECT_TRUE(w.Label2->text().endsWith("dB"));
     }
+}
+
+// A file whose interval count is the integer's largest sweeps the store's 501
+// points, and every count the window shows is that one.
+TEST_F(GraphRunTest, AnIntervalCountAtTheIntegersEndSweepsFiveHundredAndOnePoints)
+{
+    const std::string path = QDir::temp().filePath("tarvo_numpoints_limit.cct").toStdString();
+    SaveSchemaFile(TheSchema, path);
+    std::string text = ReadAll(path);
+    const std::size_t key = text.find("numpoints=");
+    text.replace(key, text.find('\r', key) - key, "numpoints=2147483647");
+    WriteAll(path, text);
+    LoadSchemaFile(TheSchema, path);
+    QFile::remove(QString::fromStdString(path));
+    Run(1);
+    EXPECT_EQ(TheSchema.Xax.numpoints, 500);
+    EXPECT_EQ(PointCount, 501);
+    EXPECT_EQ(w.RealEdit7->text(), "501 points");
+    EXPECT_EQ(w.ScrollBar1->maximum(), 501);
 }
 
 TEST_F(GraphRunTest, ChartsAndTableOfTheFilter)
