@@ -53,5 +53,8 @@ function(tarvo_tests name)
       TARVO_EXAMPLES="${PROJECT_SOURCE_DIR}/examples" TARVO_ARTIFACTS="${PROJECT_BINARY_DIR}/artifacts")
     gtest_discover_tests(${name}_gui_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60
       DISCOVERY_MODE PRE_TEST)
+    # The layout tests once more on a screen of 1024 x 768.
+    gtest_discover_tests(${name}_gui_tests TEST_PREFIX "1024x768." TEST_FILTER "*Layout*"
+      PROPERTIES ENVIRONMENT "TARVO_TEST_SCREEN=1024x768" DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()
