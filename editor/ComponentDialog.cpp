@@ -10,6 +10,7 @@
 #include "platform/Faults.h"
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/ShowInFront.h"
+#include "platform/widgets/WindowPlacement.h"
 #include "platform/widgets/WindowsLock.h"
 
 #include <QLayout>
@@ -20,7 +21,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
-#include <algorithm>
 
 TComponentDialog::TComponentDialog(QWidget* mainWindow) : QDialog(mainWindow)
 {
@@ -77,20 +77,7 @@ void TComponentDialog::PlaceAtAnchor(int raise)
 
 void TComponentDialog::KeepOnScreen(QPoint topLeft)
 {
-    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s) {
-        move(topLeft);
-        return;
-    }
-    const QRect area = s->availableGeometry();
-    const QSize size = frameGeometry().size();
-    // Right and bottom first, so that a dialog larger than the screen keeps its
-    // title bar and left edge in reach.
-    int left = std::min(topLeft.x(), area.x() + area.width() - size.width());
-    int top = std::min(topLeft.y(), area.y() + area.height() - size.height());
-    left = std::max(left, area.x());
-    top = std::max(top, area.y());
-    move(left, top);
+    MoveOnScreen(*this, topLeft, parentWidget());
 }
 
 void TComponentDialog::CentreOnScreen()
@@ -99,7 +86,7 @@ void TComponentDialog::CentreOnScreen()
     if (!s)
         return;
     const QRect area = s->availableGeometry();
-    const QSize size = frameGeometry().size();
+    const QSize size = this->size().grownBy(FrameMargins(*this, parentWidget()));
     KeepOnScreen(
         QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2));
 }

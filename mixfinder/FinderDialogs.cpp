@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +58,9 @@ void CentreOnScreen(QWidget* window)
     // A window not yet shown has not been laid out: take its own size first.
     if (window->layout())
         window->layout()->activate();
+    const QRect area = screen->availableGeometry();
     QRect frame(QPoint(0, 0), window->size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar and left edge on it.
+    window->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
 }

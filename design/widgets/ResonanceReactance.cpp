@@ -7,6 +7,7 @@
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/CloseOnEscape.h"
 #include "platform/widgets/ShowInFront.h"
+#include "platform/widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -314,8 +315,13 @@ void TResonance_reactance::FormShow()
     if (!mainWindow_)
         return;
     const QRect main = mainWindow_->frameGeometry();
-    const QRect own = frameGeometry();
-    move(main.left() + (main.width() - own.width()) / 2, main.top() + (main.height() - own.height()) / 2);
+    const QSize own = size().grownBy(FrameMargins(*this, mainWindow_));
+    // Centred on the main window, but never partly off the screen: the window is
+    // wider than the main window's first size.
+    MoveOnScreen(*this,
+                 QPoint(main.left() + (main.width() - own.width()) / 2,
+                        main.top() + (main.height() - own.height()) / 2),
+                 mainWindow_);
 }
 
 void TResonance_reactance::showEvent(QShowEvent* event)

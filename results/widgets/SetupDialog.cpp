@@ -1,5 +1,6 @@
 #include "results/widgets/SetupDialog.h"
 
+#include "platform/widgets/WindowPlacement.h"
 #include "results/widgets/Graph.h"
 
 #include <QButtonGroup>
@@ -22,9 +23,13 @@ TSetupDialog::TSetupDialog(TGraphwin& graph, const QString& caption) : QDialog(&
 void TSetupDialog::showEvent(QShowEvent* event)
 {
     const QRect owner = graph_.frameGeometry();
-    const QSize size = frameGeometry().size();
-    move(owner.left() + (owner.width() - size.width()) / 2,
-         owner.top() + (owner.height() - size.height()) / 2);
+    const QSize size = this->size().grownBy(FrameMargins(*this, &graph_));
+    // Centred on the results window, which may stand at the screen's edge or be
+    // smaller than the dialog: kept on the screen.
+    MoveOnScreen(*this,
+                 QPoint(owner.left() + (owner.width() - size.width()) / 2,
+                        owner.top() + (owner.height() - size.height()) / 2),
+                 &graph_);
     QDialog::showEvent(event);
 }
 

@@ -5,9 +5,11 @@
 #include "tests/support/ProgramState.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Typing.h"
+#include "tests/support/WindowGeometry.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -264,7 +266,7 @@ TEST_F(RFCalculatorTest, ZeroDbmIsOneMilliwatt)
 TEST_F(RFCalculatorTest, ShownCentredOnTheMainWindowOnTheAskedPage)
 {
     QWidget main;
-    main.setGeometry(100, 80, 801, 600);
+    main.setGeometry(40, 30, 721, 500);
     main.show();
     w->SetMainWindow(&main);
     w->ShowPage(w->TabSheet8);
@@ -276,6 +278,23 @@ TEST_F(RFCalculatorTest, ShownCentredOnTheMainWindowOnTheAskedPage)
     EXPECT_EQ(o.top(), m.top() + (m.height() - o.height()) / 2);
     w->ShowPage(w->TabSheet3);
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+}
+
+TEST_F(RFCalculatorTest, CentredOnANarrowMainWindowYetWhollyOnTheScreen)
+{
+    // The main window's first place and size: centring the wider calculator on it
+    // would put its left edge off the screen.
+    QWidget main;
+    main.setGeometry(50, 50, 500, 400);
+    main.show();
+    w->SetMainWindow(&main);
+    w->ShowPage(w->TabSheet3);
+    const QRect m = main.frameGeometry();
+    const QRect o = w->frameGeometry();
+    ASSERT_GT(o.width(), m.width() + 2 * m.left());
+    EXPECT_EQ(o.left(), w->screen()->availableGeometry().left());
+    EXPECT_EQ(o.top(), m.top() + (m.height() - o.height()) / 2);
+    ExpectOnAvailableScreen(*w);
 }
 
 } // namespace
