@@ -20,6 +20,7 @@
 #include "editor/SchematicPrefs.h"
 #include "editor/Sparamfileerror.h"
 #include "editor/Startnotice.h"
+#include "editor/WindowPlaces.h"
 #include "platform/widgets/GuardedApplication.h"
 #include "platform/widgets/QtDialogs.h"
 #include "results/widgets/Freqdlg.h"
@@ -135,6 +136,7 @@ int ProgramEntry(int argc, char** argv)
     ConnectPrintPreview(DrawingEdit, PrntPrev);
     ConnectDesignWindows(DrawingEdit);
     ConnectMatchWindows(DrawingEdit, Graphwin, instamatch);
+    PlaceToolWindows(DrawingEdit);
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
