@@ -12,6 +12,7 @@
 #include "results/RememberedLimits.h"
 #include "results/widgets/GraphIcons.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,11 +26,16 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 bool Painting = false;
 
@@ -105,23 +111,47 @@ QComboBox* MakeTraceTypeCombo(QWidget* parent)
     return combo;
 }
 
-// The S11..S22 choice of one trace: a panel of four radios in one group.
+// The S11..S22 choice of one trace: a panel of four radios in one group, laid out
+// as the scattering matrix (S11 S12 over S21 S22). Rows and columns are as tall
+// and wide as a radio's indicator and text in the window's font, so none covers
+// its neighbour or the panel's frame.
 QFrame* MakeParameterPanel(QWidget* parent, QObject* owner, std::initializer_list<QRadioButton**> radios)
 {
     QFrame* panel = MakePanel(parent);
-    const int h = panel->fontMetrics().height() + 1;
-    panel->setGeometry(4, 0, 64, 4 * h + 4);
     auto* group = new QButtonGroup(owner);
     const char* names[] = {"S11", "S21", "S12", "S22"};
-    int y = 2;
+    std::vector<QRadioButton*> made;
     int i = 0;
     for (QRadioButton** r : radios) {
         *r = new QRadioButton(names[i++], panel);
-        (*r)->setGeometry(4, y, 56, h);
         group->addButton(*r);
-        y += h;
+        made.push_back(*r);
     }
+    QSize cell;
+    for (QRadioButton* r : made)
+        cell = cell.expandedTo(r->sizeHint());
+    const int margin = panel->frameWidth() + 2;
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        const int column = static_cast<int>(k) / 2;
+        const int row = static_cast<int>(k) % 2;
+        made[k]->setGeometry(margin + column * (cell.width() + 4), margin + row * cell.height(), cell.width(),
+                             cell.height());
+    }
+    panel->setGeometry(4, 0, 2 * margin + 2 * cell.width() + 4, 2 * margin + 2 * cell.height());
     return panel;
+}
+
+// The width of a line edit that shows text whole, with the edit's frame and margins.
+int EditWidthFor(QLineEdit* edit, const QString& text)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+    const QFontMetrics fm = edit->fontMetrics();
+    const QMargins tm = edit->textMargins();
+    // Two pixels clear either side of the text, as the edit keeps them.
+    const QSize contents(fm.horizontalAdvance(text) + 4 + tm.left() + tm.right(), fm.height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, edit).width();
 }
 
 void SetColour(QFrame* shape, int32_t colour)
@@ -276,15 +306,23 @@ void TGraphwin::CreateControls()
     Shape2 = MakePanel(Y2panel, QFrame::NoFrame);
     Shape2->setGeometry(120, 0, 12, 12);
     const int legendTop = 4 + editHeight + 8;
+    // The legend reads as two sentences: each word starts one blank after the one before.
+    auto followOn = [](QLabel* before, const QString& text) {
+        return MakeLabel(before->parentWidget(), text,
+                         before->x() + before->fontMetrics().horizontalAdvance(before->text() + ' '),
+                         before->y(), before->fontMetrics().horizontalAdvance(text) + 2);
+    };
     Bevel6 = MakePanel(Y2panel, QFrame::Box);
     Bevel6->setGeometry(4, legendTop, readoutWidth, heading);
     Label11 = MakeLabel(Y2panel, "Port 1", 8, legendTop + 2, 100);
-    Label15 = MakeLabel(Y2panel, "stability", 8, legendTop + 2 + line, 62);
-    Label16 = MakeLabel(Y2panel, "circle.", 72, legendTop + 2 + line, 58);
+    Label15 = MakeLabel(Y2panel, "stability", 8, legendTop + 2 + line, 0);
+    Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 2, line);
+    Label16 = followOn(Label15, "circle.");
     Bevel7 = MakePanel(Y2panel, QFrame::Box);
     Bevel7->setGeometry(4, legendTop + heading + 4, readoutWidth, heading);
-    Label17 = MakeLabel(Y2panel, "Shaded", 8, legendTop + heading + 6, 56);
-    Label18 = MakeLabel(Y2panel, "area", 66, legendTop + heading + 6, 40);
+    Label17 = MakeLabel(Y2panel, "Shaded", 8, legendTop + heading + 6, 0);
+    Label17->resize(Label17->fontMetrics().horizontalAdvance(Label17->text()) + 2, line);
+    Label18 = followOn(Label17, "area");
     Label19 = MakeLabel(Y2panel, "unstable", 8, legendTop + heading + 6 + line, 80);
     ShowStabilityLegend(false);
 
@@ -292,9 +330,10 @@ void TGraphwin::CreateControls()
     RealEdit5 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
     RealEdit5->move(4, 4);
     RealEdit6 = MakeEdit(Xpanel, "Hz", 10, 1e-20, 1e20, 12, 1);
-    // Up to 501 points, the store's capacity.
+    // Up to 501 points, the store's capacity; as wide as its widest text, so that
+    // the range warning finds room beside it.
     RealEdit7 = MakeEdit(Xpanel, " points", 0, 2, 501, 0, 2);
-    RealEdit7->resize(80, RealEdit7->height());
+    RealEdit7->resize(EditWidthFor(RealEdit7, "501 points"), RealEdit7->height());
     RealEdit7->move(0, 4);
 
     // Status panel.
@@ -347,6 +386,9 @@ void TGraphwin::CreateControls()
 void TGraphwin::FillStringGrid()
 {
     StringGrid1->setRowCount(table_.RowCount());
+    const QFontMetrics fm = StringGrid1->fontMetrics();
+    std::array<int, TDataTable::ColCount> widestRow{};
+    std::array<int, TDataTable::ColCount> widest{};
     for (int r = 0; r < table_.RowCount(); ++r)
         for (int c = 0; c < TDataTable::ColCount; ++c) {
             const QString text = QString::fromStdString(table_.Cell(c, r));
@@ -354,7 +396,34 @@ void TGraphwin::FillStringGrid()
                 item->setText(text);
             else
                 StringGrid1->setItem(r, c, new QTableWidgetItem(text));
+            const auto k = static_cast<std::size_t>(c);
+            if (const int w = fm.horizontalAdvance(text); w > widest[k]) {
+                widest[k] = w;
+                widestRow[k] = r;
+            }
         }
+    // The room the grid's own cells ask for the widest text of each column, with the grid line.
+    QStyleOptionViewItem option;
+    option.initFrom(StringGrid1->viewport());
+    option.font = StringGrid1->font();
+    option.fontMetrics = fm;
+    for (int c = 0; c < TDataTable::ColCount; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const QModelIndex index = StringGrid1->model()->index(widestRow[k], c);
+        gridTextWidth_[k] =
+            StringGrid1->itemDelegate()->sizeHint(option, index).width() + (StringGrid1->showGrid() ? 1 : 0);
+    }
+    SizeGridColumns();
+}
+
+void TGraphwin::SizeGridColumns()
+{
+    const int share = std::max((width() - 30) * 2 / 19, 1);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(share);
+    for (int c = 0; c < TDataTable::ColCount; ++c) {
+        const int part = c == 0 ? share * 3 / 2 : share;
+        StringGrid1->setColumnWidth(c, std::max(part, gridTextWidth_[static_cast<std::size_t>(c)]));
+    }
 }
 
 void TGraphwin::SetFreqRange(double start, double stop)
@@ -653,11 +722,7 @@ void TGraphwin::FormResize()
     ComboBox1->move(ComboBox1->x(), Y1panel->height() / 2 + 20);
     Panel5->move(Panel5->x(), Y2panel->height() / 2 - 20 - Panel5->height());
     ComboBox2->move(ComboBox2->x(), Y2panel->height() / 2 + 20);
-    const int w = (width() - 30) * 2 / 19;
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(std::max(w, 1));
-    for (int c = 1; c < TDataTable::ColCount; ++c)
-        StringGrid1->setColumnWidth(c, std::max(w, 1));
-    StringGrid1->setColumnWidth(0, std::max(w * 3 / 2, 1));
+    SizeGridColumns();
 }
 
 void TGraphwin::resizeEvent(QResizeEvent* event)

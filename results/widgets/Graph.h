@@ -294,9 +294,14 @@ private:
     void WriteImpedanceReadouts(const struct TGraphPoint& point, double zo);
     void WriteDbReadouts(const struct TGraphPoint& point, double q);
     void FillStringGrid();
+    // The data grid's columns: the share of the width the window gives them, or
+    // as wide as their widest text, the grid then scrolling across.
+    void SizeGridColumns();
     int CursorPoint() const;
 
     TDataTable table_;
+    // The width of each grid column's widest text, heading or value.
+    std::array<int, TDataTable::ColCount> gridTextWidth_{};
     QImage OffscreenBitmap;
     std::function<bool()> runSimulation_;
     QWidget* mainWindow_ = nullptr;
