@@ -18,8 +18,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTime>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <vector>
@@ -64,6 +67,19 @@ private:
     Tprogressbox* progress;
     std::array<QLineEdit*, 4> labelEdits;
 };
+
+// The width of a line edit that shows text whole, with the edit's frame and margins.
+int OrderEditWidth(QWidget* form, const QString& text)
+{
+    QLineEdit probe(form);
+    QStyleOptionFrame opt;
+    opt.initFrom(&probe);
+    opt.lineWidth = probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &probe);
+    const QFontMetrics fm = probe.fontMetrics();
+    // Two pixels clear either side of the text, as the edit keeps them.
+    const QSize contents(fm.horizontalAdvance(text) + 4, fm.height());
+    return probe.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, &probe).width();
+}
 
 } // namespace
 
@@ -123,16 +139,29 @@ void TMainForm::BuildControls()
         label->setGeometry(x, y, w, 24);
     };
     const char* orderHint = "maximum harmonic order to be used in search";
+    // The order edits show the largest order the finder keeps, "9999th", whole; the
+    // "order" texts stand just before them.
+    const int orderWidth = OrderEditWidth(this, "9999th");
+    const int orderX = 380 - 6 - orderWidth;
+    const int orderTextWidth = fontMetrics().horizontalAdvance("order") + 4;
+    const int orderTextX = orderX - 2 - orderTextWidth;
+    // The room the wider order edit takes comes from the label edits; the frequency
+    // edits move left with it.
+    const int shift = std::max(0, 292 + 4 - orderTextX);
+    const int labelWidth = 70 - shift;
+    const int lowerX = 108 - shift;
+    const int toX = 194 - shift;
+    const int upperX = 212 - shift;
 
     auto* variable = new QGroupBox("Variable Frequency", this);
     variable->setGeometry(8, 6, 380, 64);
     makeBox(variable, 1, true, 28);
-    makeEdit(variable, 2, "Variable", "user label ", 32, 28, 70);
-    makeEdit(variable, 1, "890MHz", "lower limit of variable frequency ", 108, 28, 80);
-    makeText(variable, "to", 194, 28, 16);
-    makeEdit(variable, 3, "915MHz", "upper limit of variable frequency", 212, 28, 80);
-    makeText(variable, "order", 298, 28, 38);
-    makeEdit(variable, 10, "5th", orderHint, 338, 28, 38);
+    makeEdit(variable, 2, "Variable", "user label ", 32, 28, labelWidth);
+    makeEdit(variable, 1, "890MHz", "lower limit of variable frequency ", lowerX, 28, 80);
+    makeText(variable, "to", toX, 28, 16);
+    makeEdit(variable, 3, "915MHz", "upper limit of variable frequency", upperX, 28, 80);
+    makeText(variable, "order", orderTextX, 28, orderTextWidth);
+    makeEdit(variable, 10, "5th", orderHint, orderX, 28, orderWidth);
 
     auto* fixed = new QGroupBox("Fixed Frequencies", this);
     fixed->setGeometry(8, 76, 380, 130);
@@ -142,11 +171,11 @@ void TMainForm::BuildControls()
     for (int i = 0; i < 3; ++i) {
         const int y = 28 + 32 * i;
         makeBox(fixed, 2 + i, i == 0, y);
-        makeEdit(fixed, 4 + 2 * i, labels[i], "user label", 32, y, 70);
-        makeEdit(fixed, 5 + 2 * i, freqs[i], hints[i], 108, y, 80);
-        makeText(fixed, "to", 194, y, 16);
-        makeText(fixed, "order", 298, y, 38);
-        makeEdit(fixed, 11 + i, "5th", orderHint, 338, y, 38);
+        makeEdit(fixed, 4 + 2 * i, labels[i], "user label", 32, y, labelWidth);
+        makeEdit(fixed, 5 + 2 * i, freqs[i], hints[i], lowerX, y, 80);
+        makeText(fixed, "to", toX, y, 16);
+        makeText(fixed, "order", orderTextX, y, orderTextWidth);
+        makeEdit(fixed, 11 + i, "5th", orderHint, orderX, y, orderWidth);
     }
 
     auto* band = new QGroupBox("Search for vorpex between", this);

@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,6 +143,27 @@ TEST_F(FinderWindows, EveryRowHasItsToAndOrderTexts)
     }
     EXPECT_EQ(to, 4);
     EXPECT_EQ(order, 4);
+}
+
+// The largest order the finder keeps reads whole in every order edit, and nothing
+// of the window is cut or covers its neighbour; the windows lie on the screen.
+TEST_F(FinderWindows, LayoutShowsTheLargestOrderWhole)
+{
+    for (int n = 10; n <= 13; ++n) {
+        form->CheckBox[n - 9]->setChecked(true);
+        Type(n, "9999");
+        EXPECT_EQ(Edit(n)->text(), "9999th");
+    }
+    ExpectReadable(*form);
+    ExpectOnAvailableScreen(*form);
+    const QString screen = TestScreenName().isEmpty() ? QString() : "_" + TestScreenName();
+    SaveScreenshot(form, "vorpex_layout_orders" + screen);
+    SaveScreenScreenshot({form}, "vorpex_layout_screen" + screen);
+    helpbox->show();
+    QApplication::processEvents();
+    ExpectReadable(*helpbox);
+    ExpectAllWindowsOnScreen();
+    helpbox->hide();
 }
 
 TEST_F(FinderWindows, ReversedLimitsAreSwappedInTheEditsAndTheHeader)
