@@ -6,7 +6,9 @@
 #include "core/Useful.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -346,28 +348,205 @@ void DrawDesignElement(TCanvas& canvas, int32_t kind, int32_t orientation, int32
     DrawComp(CompSymbols[index], canvas, orientation, x, y, selected, label, "", "", 1, 1, style);
 }
 
+namespace {
+
+// A box on the canvas, right and bottom edges excluded.
+struct TLabelBox
+{
+    int32_t left, top, right, bottom;
+    bool Overlaps(const TLabelBox& o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+TLabelBox boxAround(TCanvasPoint a, TCanvasPoint b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+}
+
+TLabelBox unite(const TLabelBox& a, const TLabelBox& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// One element of a designer's preview: its symbol, place and value label.
+struct TDesignPart
+{
+    const Tcomp* symbol = nullptr;
+    int32_t orientation = 1;
+    int32_t x = 0;
+    int32_t y = 0;
+    bool selected = false;
+    std::string label;
+};
+
+// Each template point where DrawComp puts it at 1:1.
+TCanvasPoint drawnAt(const TDesignPart& p, int32_t px, int32_t py)
+{
+    if (p.orientation != 1) {
+        switch (p.symbol->labellayout) {
+        case 1:
+            return {p.x + py, p.y - px};
+        case 2:
+            return {p.x - px, p.y + py};
+        case 3:
+            return {p.x + px, p.y - py - 10};
+        default:
+            break;
+        }
+    }
+    return {p.x + px, p.y + py};
+}
+
+// The box of each stroke of the symbol, its lead included.
+std::vector<TLabelBox> strokeBoxes(const TDesignPart& p)
+{
+    std::vector<TLabelBox> boxes;
+    for (int32_t i = 1; i <= p.symbol->prims[0].kind; ++i) {
+        const TcompPrimitive& prim = p.symbol->prims[i];
+        boxes.push_back(boxAround(drawnAt(p, prim.x1, prim.y1), drawnAt(p, prim.x2, prim.y2)));
+    }
+    const int32_t layout = p.symbol->labellayout;
+    if (layout == 4 || layout == 5) {
+        const bool right = layout == 4 ? p.orientation == 1 : p.orientation == 2;
+        boxes.push_back(boxAround({p.x + (right ? 20 : -20), p.y}, {p.x + (right ? 10 : -10), p.y}));
+    }
+    return boxes;
+}
+
+TLabelBox unionOf(const std::vector<TLabelBox>& boxes, TCanvasPoint at)
+{
+    TLabelBox all{at.x, at.y, at.x + 1, at.y + 1};
+    for (const TLabelBox& b : boxes)
+        all = unite(all, b);
+    return all;
+}
+
+// Where the label goes: the place the symbol's layout gives it unless that covers a
+// stroke, a wire or a label placed before; then beside the body on the other side,
+// then below or above it, the first that is free. Each place follows from the
+// text's measured width and height. A label that finds no free place keeps its own.
+TCanvasPoint labelPlace(const TDesignPart& p, const TLabelBox& body, int32_t w, int32_t h,
+                        const std::vector<TLabelBox>& taken)
+{
+    const int32_t ox = p.symbol->labelorigin.x;
+    const int32_t oy = p.symbol->labelorigin.y;
+    std::vector<TCanvasPoint> places;
+    if (p.symbol->labellayout == 1) {
+        if (p.orientation == 1) {
+            places = {{p.x + ox, p.y + oy - 15},
+                      {body.left - 2 - w, p.y + oy - 15},
+                      {p.x - w / 2, body.bottom + 2},
+                      {p.x - w / 2, body.top - 2 - h}};
+        } else {
+            places = {{p.x + oy - 15, p.y + ox - 3},
+                      {p.x - w / 2, std::max(p.y + ox - 3, body.bottom + 2)},
+                      {p.x - w / 2, body.top - 2 - h}};
+        }
+    } else {
+        places = {{p.x + ox, p.y + oy}};
+    }
+    for (const TCanvasPoint& at : places) {
+        // The text's outer pixels are blank: touching counts as free.
+        const TLabelBox box{at.x + 1, at.y + 1, at.x + w - 1, at.y + h - 1};
+        bool free = true;
+        for (const TLabelBox& t : taken)
+            free = free && !box.Overlaps(t);
+        if (free)
+            return at;
+    }
+    return places.front();
+}
+
+} // namespace
+
 void DrawDesignCircuit(const TdesignCircuit& circuit, TCanvas& canvas, int32_t ax, int32_t ay,
                        const TDrawStyle& style)
 {
     canvas.SetPenMode(TPenMode::Copy);
     canvas.SetPenStyle(TPenStyle::Solid);
+    EnsureCompSymbols();
+    std::vector<TDesignPart> parts;
+    const auto add = [&parts](int32_t kind, int32_t orientation, int32_t x, int32_t y, bool selected,
+                              double value) {
+        if (kind >= ctTransformer && kind <= ctCCCS)
+            return;
+        const int32_t index = SymbolIndexOfKind(kind);
+        if (index < 0)
+            return;
+        TDesignPart part{&CompSymbols[index], orientation, x, y, selected, {}};
+        switch (kind) {
+        case ctResistor:
+        case ctPort1:
+        case ctPort2:
+            part.label = FormatEng(3, value) + "R";
+            break;
+        case ctCapacitor:
+            part.label = FormatEng(3, value) + "F";
+            break;
+        case ctInductor:
+            part.label = FormatEng(3, value) + "H";
+            break;
+        default:
+            break;
+        }
+        parts.push_back(part);
+    };
     for (int32_t i = 1; i <= circuit.numcomps; ++i) {
         const TcomponentRec& c = circuit.comps[i];
-        DrawDesignElement(canvas, c.ctype, c.crot, c.position.x + ax, c.position.y + ay, c.selected,
-                          c.value[1].nom, style);
+        add(c.ctype, c.crot, c.position.x + ax, c.position.y + ay, c.selected, c.value[1].nom);
     }
-    const Mapper M{1, 1};
-    for (int32_t i = 1; i <= circuit.numshorts; ++i) {
-        canvas.SetPenColor(Environment.wirecolor);
-        drawWire(canvas, M, circuit.shorts[i].start, circuit.shorts[i].finish, ax, ay);
-    }
+    const std::size_t comps = parts.size();
     // A designer may place a port on the left edge (the filter's at x 0); only a
     // parked port stays undrawn.
     const auto parked = [](const TportRec& p) { return p.pos == TPoint{-100, -100}; };
     if (!parked(circuit.P1))
-        DrawDesignElement(canvas, ctPort1, 1, circuit.P1.pos.x + ax, circuit.P1.pos.y + ay,
-                          circuit.P1.selected, circuit.P1.Zo, style);
+        add(ctPort1, 1, circuit.P1.pos.x + ax, circuit.P1.pos.y + ay, circuit.P1.selected, circuit.P1.Zo);
     if (!parked(circuit.P2))
-        DrawDesignElement(canvas, ctPort2, 1, circuit.P2.pos.x + ax, circuit.P2.pos.y + ay,
-                          circuit.P2.selected, circuit.P2.Zo, style);
+        add(ctPort2, 1, circuit.P2.pos.x + ax, circuit.P2.pos.y + ay, circuit.P2.selected, circuit.P2.Zo);
+
+    // The symbols first, components, wires, then ports; the labels after all of
+    // them, placed clear of every stroke.
+    std::vector<TLabelBox> taken;
+    std::vector<TLabelBox> bodies;
+    const auto symbol = [&](const TDesignPart& p) {
+        DrawComp(*p.symbol, canvas, p.orientation, p.x, p.y, p.selected, "", "", "", 1, 1, style);
+        const std::vector<TLabelBox> strokes = strokeBoxes(p);
+        taken.insert(taken.end(), strokes.begin(), strokes.end());
+    };
+    for (const TDesignPart& p : parts)
+        bodies.push_back(unionOf(strokeBoxes(p), {p.x, p.y}));
+    for (std::size_t i = 0; i < comps; ++i)
+        symbol(parts[i]);
+    const Mapper M{1, 1};
+    for (int32_t i = 1; i <= circuit.numshorts; ++i) {
+        const TshortRec& w = circuit.shorts[i];
+        canvas.SetPenColor(Environment.wirecolor);
+        drawWire(canvas, M, w.start, w.finish, ax, ay);
+        // The wire with its end squares.
+        const TLabelBox line =
+            boxAround({w.start.x + ax, w.start.y + ay}, {w.finish.x + ax, w.finish.y + ay});
+        taken.push_back({line.left - 1, line.top - 1, line.right + 2, line.bottom + 2});
+    }
+    for (std::size_t i = comps; i < parts.size(); ++i)
+        symbol(parts[i]);
+
+    canvas.SetFontName(style.fontFace);
+    canvas.SetFontSize(LabelFontSize(1, 1, canvas.PixelsPerInch()));
+    if (canvas.FontSize() <= 0)
+        return;
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const TDesignPart& p = parts[i];
+        if (p.label.empty())
+            continue;
+        const int32_t w = canvas.TextWidth(p.label);
+        const int32_t h = canvas.TextHeight(p.label);
+        const TCanvasPoint at = labelPlace(p, bodies[i], w, h, taken);
+        taken.push_back({at.x, at.y, at.x + w, at.y + h});
+        canvas.SetFontColor(p.selected ? Environment.selectedcomptextcolor : Environment.comptextcolor);
+        canvas.TextOut(at.x, at.y, p.label);
+    }
 }
