@@ -3,6 +3,9 @@
 #include "platform/Canvas.h"
 #include "platform/QtCanvas.h"
 
+#include <QRect>
+#include <vector>
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -13,12 +16,30 @@ constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t Black = 0x000000;
 constexpr int32_t Blue = 0x800000;
 
-// Draws on a white image of that size.
-QImage picture(int w, int h, const std::function<void(TCanvas&)>& draw)
+// A canvas that notes where each text goes and, for the labels' test, can leave
+// the texts out.
+class TLabelCanvas : public TQtCanvas
+{
+public:
+    TLabelCanvas(QImage& image, bool texts) : TQtCanvas(image), texts_(texts) {}
+    void TextOut(int32_t x, int32_t y, const std::string& text) override
+    {
+        if (!text.empty() && FontSize() > 0)
+            boxes.emplace_back(x, y, TextWidth(text), TextHeight(text));
+        if (texts_)
+            TQtCanvas::TextOut(x, y, text);
+    }
+    std::vector<QRect> boxes;
+
+private:
+    bool texts_;
+};
+
+QImage paint(int w, int h, const std::function<void(TCanvas&)>& draw, bool texts, std::vector<QRect>* boxes)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
-    TQtCanvas canvas(image);
+    TLabelCanvas canvas(image, texts);
     canvas.SetBrushColor(White);
     canvas.SetBrushStyle(TBrushStyle::Solid);
     canvas.FillRect(0, 0, w, h);
@@ -26,7 +47,30 @@ QImage picture(int w, int h, const std::function<void(TCanvas&)>& draw)
     canvas.SetFontSize(7);
     canvas.SetBrushStyle(TBrushStyle::Clear);
     draw(canvas);
+    if (boxes)
+        *boxes = canvas.boxes;
     return image;
+}
+
+// Draws on a white image of that size; with labels, also without its texts.
+QImage picture(int w, int h, const std::function<void(TCanvas&)>& draw, TPictureLabels* labels = nullptr)
+{
+    QImage image = paint(w, h, draw, true, labels ? &labels->boxes : nullptr);
+    if (labels)
+        labels->strokes = paint(w, h, draw, false, nullptr);
+    return image;
+}
+
+// A label centred on x, its top edge at top, or its bottom edge two pixels above bottom.
+void labelBelow(TCanvas& c, int x, int top, const char* text)
+{
+    c.SetFontColor(Blue);
+    c.TextOut(x - c.TextWidth(text) / 2, top, text);
+}
+void labelAbove(TCanvas& c, int x, int bottom, const char* text)
+{
+    c.SetFontColor(Blue);
+    c.TextOut(x - c.TextWidth(text) / 2, bottom - 2 - c.TextHeight(text), text);
 }
 
 // A two-terminal element 40 long, from (x, y) to the right or, vertical, downwards.
@@ -112,74 +156,87 @@ void terminal(TCanvas& c, int x, int y, const char* name, int dx, int dy)
 
 } // namespace
 
-QImage CapacitorModelPicture()
+QImage CapacitorModelPicture(TPictureLabels* labels)
 {
-    // Ls in series with C, across which Rp takes the losses.
-    return picture(120, 52, [](TCanvas& c) {
-        terminal(c, 4, 26, "", 0, 0);
-        line(c, {6, 26}, {10, 26});
-        inductor(c, {10, 26}, "Ls");
-        line(c, {50, 16}, {50, 36});
-        line(c, {90, 16}, {90, 36});
-        capacitor(c, {50, 16}, "C");
-        resistor(c, {50, 36}, "");
-        c.SetFontColor(Blue);
-        c.TextOut(62, 41, "Rp");
-        line(c, {90, 26}, {112, 26});
-        terminal(c, 114, 26, "", 0, 0);
-    });
+    // Ls in series with C, across which Rp takes the losses. The labels stand clear
+    // of the strokes by the font's measure: above the coil and the plates, below Rp.
+    return picture(
+        120, 66,
+        [](TCanvas& c) {
+            terminal(c, 4, 34, "", 0, 0);
+            line(c, {6, 34}, {10, 34});
+            inductor(c, {10, 34}, "");
+            labelAbove(c, 30, 34 - 4, "Ls");
+            line(c, {50, 24}, {50, 46});
+            line(c, {90, 24}, {90, 46});
+            capacitor(c, {50, 24}, "");
+            labelAbove(c, 70, 24 - 7, "C");
+            resistor(c, {50, 46}, "");
+            labelBelow(c, 70, 46 + 4 + 3, "Rp");
+            line(c, {90, 34}, {112, 34});
+            terminal(c, 114, 34, "", 0, 0);
+        },
+        labels);
 }
 
-QImage InductorModelPicture()
+QImage InductorModelPicture(TPictureLabels* labels)
 {
-    // L with its series loss R, and the winding capacitance Cp across both.
-    return picture(120, 52, [](TCanvas& c) {
-        terminal(c, 4, 30, "", 0, 0);
-        line(c, {6, 30}, {20, 30});
-        line(c, {20, 18}, {20, 42});
-        line(c, {100, 18}, {100, 42});
-        inductor(c, {20, 18}, "L");
-        resistor(c, {60, 18}, "R");
-        line(c, {20, 42}, {40, 42});
-        capacitor(c, {40, 42}, "");
-        c.SetFontColor(Blue);
-        c.TextOut(49, 43, "Cp");
-        line(c, {80, 42}, {100, 42});
-        line(c, {100, 30}, {112, 30});
-        terminal(c, 114, 30, "", 0, 0);
-    });
+    // L with its series loss R, and the winding capacitance Cp across both; Cp's
+    // label stands below its plates, wholly inside the picture.
+    return picture(
+        120, 68,
+        [](TCanvas& c) {
+            terminal(c, 4, 34, "", 0, 0);
+            line(c, {6, 34}, {20, 34});
+            line(c, {20, 22}, {20, 46});
+            line(c, {100, 22}, {100, 46});
+            inductor(c, {20, 22}, "");
+            labelAbove(c, 40, 22 - 4, "L");
+            resistor(c, {60, 22}, "");
+            labelAbove(c, 80, 22 - 4, "R");
+            line(c, {20, 46}, {40, 46});
+            capacitor(c, {40, 46}, "");
+            labelBelow(c, 60, 46 + 7 + 3, "Cp");
+            line(c, {80, 46}, {100, 46});
+            line(c, {100, 34}, {112, 34});
+            terminal(c, 114, 34, "", 0, 0);
+        },
+        labels);
 }
 
-QImage BipolarModelPicture()
+QImage BipolarModelPicture(TPictureLabels* labels)
 {
-    return picture(190, 196, [](TCanvas& c) {
-        // Base: Rbb and Lb to the inner node.
-        terminal(c, 6, 80, "B", -4, 4);
-        line(c, {8, 80}, {14, 80});
-        resistor(c, {14, 80}, "Rbb");
-        inductor(c, {54, 80}, "Lb");
-        line(c, {94, 80}, {120, 80});
-        // Collector: Ro, the current source beta x ib and Ccb side by side.
-        line(c, {120, 80}, {120, 60});
-        line(c, {85, 60}, {155, 60});
-        line(c, {85, 20}, {155, 20});
-        resistor(c, {85, 20, true}, "Ro");
-        currentSource(c, {120, 20, true}, "");
-        capacitor(c, {155, 20, true}, "Ccb");
-        c.SetFontColor(Blue);
-        c.TextOut(129, 24, "\u03B2ib");
-        line(c, {120, 20}, {120, 8});
-        terminal(c, 120, 6, "C", 6, -5);
-        // Emitter: Re across Cbe, then Le.
-        line(c, {120, 80}, {120, 96});
-        line(c, {105, 96}, {135, 96});
-        line(c, {105, 136}, {135, 136});
-        resistor(c, {105, 96, true}, "Re");
-        capacitor(c, {135, 96, true}, "Cbe");
-        inductor(c, {120, 136, true}, "Le");
-        line(c, {120, 176}, {120, 188});
-        terminal(c, 120, 190, "E", 6, -4);
-    });
+    return picture(
+        190, 196,
+        [](TCanvas& c) {
+            // Base: Rbb and Lb to the inner node.
+            terminal(c, 6, 80, "B", -4, 4);
+            line(c, {8, 80}, {14, 80});
+            resistor(c, {14, 80}, "Rbb");
+            inductor(c, {54, 80}, "Lb");
+            line(c, {94, 80}, {120, 80});
+            // Collector: Ro, the current source beta x ib and Ccb side by side.
+            line(c, {120, 80}, {120, 60});
+            line(c, {85, 60}, {155, 60});
+            line(c, {85, 20}, {155, 20});
+            resistor(c, {85, 20, true}, "Ro");
+            currentSource(c, {120, 20, true}, "");
+            capacitor(c, {155, 20, true}, "Ccb");
+            c.SetFontColor(Blue);
+            c.TextOut(129, 24, "\u03B2ib");
+            line(c, {120, 20}, {120, 8});
+            terminal(c, 120, 6, "C", 6, -5);
+            // Emitter: Re across Cbe, then Le.
+            line(c, {120, 80}, {120, 96});
+            line(c, {105, 96}, {135, 96});
+            line(c, {105, 136}, {135, 136});
+            resistor(c, {105, 96, true}, "Re");
+            capacitor(c, {135, 96, true}, "Cbe");
+            inductor(c, {120, 136, true}, "Le");
+            line(c, {120, 176}, {120, 188});
+            terminal(c, 120, 190, "E", 6, -4);
+        },
+        labels);
 }
 
 QImage CalculatorGlyph()

@@ -55,7 +55,7 @@ TPhysicalModelDialog::TPhysicalModelDialog(QWidget* mainWindow, const TPhysicalM
     auto* circuit = new QVBoxLayout;
     circuit->addWidget(new QLabel("equivalent circuit"));
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap::fromImage(form.picture()));
+    picture->setPixmap(QPixmap::fromImage(form.picture(nullptr)));
     circuit->addWidget(picture);
     auto* upper = new QHBoxLayout;
     upper->addLayout(values);

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+struct TPictureLabels;
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -25,7 +27,7 @@ struct TPhysicalModelForm
     const char* qModes[3]; // RadioButton4 to RadioButton6
     int heightWithModel;
     int heightWithout;
-    QImage (*picture)();
+    QImage (*picture)(TPictureLabels*);
 };
 
 class TPhysicalModelDialog : public TComponentDialog

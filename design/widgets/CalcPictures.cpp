@@ -4,35 +4,67 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 120;
 
-// A white picture with a black pen and a small font.
+// A white picture with a black pen and a small font. Its texts are written last,
+// over the strokes, each noted with the box the font gives it.
 class TSketch
 {
 public:
     TSketch() : pixmap_(kWidth, kHeight)
     {
         pixmap_.fill(Qt::white);
-        p_.begin(&pixmap_);
-        p_.setRenderHint(QPainter::Antialiasing);
-        QFont f = p_.font();
-        f.setPointSize(8);
-        p_.setFont(f);
-        p_.setPen(QPen(Qt::black, 1));
+        begin();
     }
-    QPixmap done()
+    QPixmap done(TPictureLabels* labels)
     {
+        if (labels) {
+            p_.end();
+            labels->strokes = pixmap_.toImage();
+            begin();
+        }
+        const QFontMetrics fm(p_.font());
+        for (const auto& [at, t] : texts_) {
+            p_.drawText(at, t);
+            if (labels)
+                labels->boxes.emplace_back(static_cast<int>(std::floor(at.x())),
+                                           static_cast<int>(std::floor(at.y())) - fm.ascent(),
+                                           fm.horizontalAdvance(t), fm.height());
+        }
         p_.end();
         return pixmap_;
     }
     QPainter& p() { return p_; }
 
     void line(double x1, double y1, double x2, double y2) { p_.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
-    void text(double x, double y, const QString& t) { p_.drawText(QPointF(x, y), t); }
+    // A text with its baseline's left end at (x, y).
+    void text(double x, double y, const QString& t)
+    {
+        if (!t.isEmpty())
+            texts_.emplace_back(QPointF(x, y), t);
+    }
+    // A text placed by its box: the anchor is the point of the box that the
+    // alignment names (its top, bottom or middle, left, right or centre); the box is
+    // then kept two pixels inside the picture.
+    void label(double x, double y, const QString& t, Qt::Alignment align)
+    {
+        const QFontMetrics fm(p_.font());
+        const int w = fm.horizontalAdvance(t);
+        const int h = fm.height();
+        double left = align & Qt::AlignRight ? x - w : align & Qt::AlignHCenter ? x - w / 2.0 : x;
+        double top = align & Qt::AlignBottom ? y - h : align & Qt::AlignVCenter ? y - h / 2.0 : y;
+        left = std::clamp(left, 2.0, static_cast<double>(kWidth - 2 - w));
+        top = std::clamp(top, 2.0, static_cast<double>(kHeight - 2 - h));
+        text(std::round(left), std::round(top) + fm.ascent(), t);
+    }
     void filled(double x, double y, double w, double h, const QColor& c)
     {
         p_.fillRect(QRectF(x, y, w, h), c);
@@ -61,7 +93,7 @@ public:
         line(x1, y, m - 12, y);
         p_.drawRect(QRectF(m - 12, y - 4, 24, 8));
         line(m + 12, y, x2, y);
-        text(m - 6, y - 7, t);
+        label(m, y - 4 - 2, t, Qt::AlignHCenter | Qt::AlignBottom);
     }
     void inductor(double x1, double x2, double y, const QString& t)
     {
@@ -70,7 +102,7 @@ public:
         for (int i = 0; i < 3; ++i)
             p_.drawArc(QRectF(m - 12 + 8 * i, y - 4, 8, 8), 0, 180 * 16);
         line(m + 12, y, x2, y);
-        text(m - 6, y - 7, t);
+        label(m, y - 4 - 2, t, Qt::AlignHCenter | Qt::AlignBottom);
     }
     void capacitor(double x1, double x2, double y, const QString& t)
     {
@@ -79,7 +111,7 @@ public:
         line(m - 3, y - 7, m - 3, y + 7);
         line(m + 3, y - 7, m + 3, y + 7);
         line(m + 3, y, x2, y);
-        text(m - 6, y - 9, t);
+        label(m, y - 7 - 2, t, Qt::AlignHCenter | Qt::AlignBottom);
     }
     // The same parts standing from (x, y1) down to (x, y2).
     void shuntCapacitor(double x, double y1, double y2, const QString& t)
@@ -89,15 +121,25 @@ public:
         line(x - 7, m - 3, x + 7, m - 3);
         line(x - 7, m + 3, x + 7, m + 3);
         line(x, m + 3, x, y2);
-        text(x + 9, m + 4, t);
+        label(x + 7 + 3, m, t, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // A terminal mark with its name above it.
     void port(double x, double y, const QString& t)
     {
         circle(x, y, 3);
-        text(x - 4, y - 6, t);
+        label(x, y - 3 - 3, t, Qt::AlignHCenter | Qt::AlignBottom);
     }
 
 private:
+    void begin()
+    {
+        p_.begin(&pixmap_);
+        p_.setRenderHint(QPainter::Antialiasing);
+        QFont f = p_.font();
+        f.setPointSize(8);
+        p_.setFont(f);
+        p_.setPen(QPen(Qt::black, 1));
+    }
     void arrowHead(double x1, double y1, double x2, double y2)
     {
         const QLineF l(QPointF(x2, y2), QPointF(x1, y1));
@@ -113,6 +155,7 @@ private:
 
     QPixmap pixmap_;
     QPainter p_;
+    std::vector<std::pair<QPointF, QString>> texts_;
 };
 
 const QColor kCopper(214, 140, 60);
@@ -136,7 +179,7 @@ void coupledLines(TSketch& s, bool betweenPlanes)
 
 } // namespace
 
-QPixmap PlateCapacitorPicture()
+QPixmap PlateCapacitorPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.filled(40, 30, 110, 6, kCopper);
@@ -147,10 +190,10 @@ QPixmap PlateCapacitorPicture()
     s.text(85, 25, "A");
     s.dimension(165, 36, 165, 66, "S", 172, 55);
     s.text(88, 56, "D");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap AirCoilPicture()
+QPixmap AirCoilPicture(TPictureLabels* labels)
 {
     TSketch s;
     for (int i = 0; i < 5; ++i)
@@ -159,20 +202,21 @@ QPixmap AirCoilPicture()
     s.line(155, 75, 180, 75);
     s.dimension(45, 95, 155, 95, "Length", 83, 110);
     s.dimension(170, 35, 170, 75, "", 0, 0);
-    s.text(150, 28, "Diameter");
-    return s.done();
+    // Over the coil's height mark, clear of the picture's edge by the font's measure.
+    s.label(170, 35 - 3, "Diameter", Qt::AlignHCenter | Qt::AlignBottom);
+    return s.done(labels);
 }
 
-QPixmap SpiralPicture()
+QPixmap SpiralPicture(TPictureLabels* labels)
 {
     TSketch s;
     // Three turns inwards: right, down and left the full side, then each pair
     // of sides one pitch shorter than the pair before.
-    constexpr double side = 90;
+    constexpr double side = 80;
     constexpr double pitch = 12;
     const QPointF step[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     QPainterPath path;
-    QPointF at(50, 15);
+    QPointF at(55, 10);
     path.moveTo(at);
     for (int i = 0; i < 12; ++i) {
         const double length = i == 0 ? side : side - pitch * ((i - 1) / 2);
@@ -182,12 +226,14 @@ QPixmap SpiralPicture()
     s.p().setPen(QPen(kCopper.darker(), 3));
     s.p().drawPath(path);
     s.p().setPen(QPen(Qt::black, 1));
-    s.dimension(50, 112, 140, 112, "A", 92, 108);
+    // The side's length under the spiral, its letter below the line.
+    s.dimension(55, 97, 135, 97, "", 0, 0);
+    s.label(95, 99, "A", Qt::AlignHCenter | Qt::AlignTop);
     s.text(150, 40, "w = s");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap StubPicture()
+QPixmap StubPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.port(20, 50, "Zin");
@@ -196,10 +242,10 @@ QPixmap StubPicture()
     s.ground(175, 50);
     s.dimension(23, 75, 163, 75, "L", 90, 90);
     s.text(80, 40, "Zo");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap MicrostripPicture()
+QPixmap MicrostripPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.filled(10, 55, 180, 40, kDielectric);
@@ -207,13 +253,13 @@ QPixmap MicrostripPicture()
     s.filled(70, 47, 60, 8, kCopper);
     s.dimension(70, 38, 130, 38, "W", 96, 33);
     s.dimension(145, 47, 145, 55, "", 0, 0);
-    s.text(150, 54, "T");
+    s.label(149, 46, "T", Qt::AlignLeft | Qt::AlignBottom);
     s.dimension(30, 55, 30, 95, "H", 36, 80);
     s.text(100, 80, "Er");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap StriplinePicture()
+QPixmap StriplinePicture(TPictureLabels* labels)
 {
     TSketch s;
     s.filled(10, 15, 180, 80, kDielectric);
@@ -224,10 +270,10 @@ QPixmap StriplinePicture()
     s.text(130, 60, "T");
     s.dimension(30, 15, 30, 95, "S", 36, 58);
     s.text(150, 80, "Er");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap CoaxPicture()
+QPixmap CoaxPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.p().setBrush(kDielectric);
@@ -238,10 +284,10 @@ QPixmap CoaxPicture()
     s.dimension(55, 60, 145, 60, "", 0, 0);
     s.text(150, 30, "D");
     s.dimension(85, 85, 115, 85, "d", 97, 100);
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap FlatTwinPicture()
+QPixmap FlatTwinPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.p().setBrush(kCopper);
@@ -252,24 +298,24 @@ QPixmap FlatTwinPicture()
     s.line(60, 55, 60, 100);
     s.line(140, 55, 140, 100);
     s.dimension(42, 25, 78, 25, "d", 57, 18);
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap CoupledMicrostripPicture()
+QPixmap CoupledMicrostripPicture(TPictureLabels* labels)
 {
     TSketch s;
     coupledLines(s, false);
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap CoupledStriplinePicture()
+QPixmap CoupledStriplinePicture(TPictureLabels* labels)
 {
     TSketch s;
     coupledLines(s, true);
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap LumpedCouplerPicture()
+QPixmap LumpedCouplerPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.port(15, 30, "1");
@@ -280,11 +326,11 @@ QPixmap LumpedCouplerPicture()
     s.inductor(18, 182, 90, "L1");
     for (double x : {40.0, 160.0})
         s.shuntCapacitor(x, 30, 90, "C1");
-    s.text(30, 116, "C2 to ground at each port");
-    return s.done();
+    s.label(100, 118, "C2 to ground at each port", Qt::AlignHCenter | Qt::AlignBottom);
+    return s.done(labels);
 }
 
-QPixmap QuarterWaveCouplerPicture()
+QPixmap QuarterWaveCouplerPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.port(15, 35, "in");
@@ -294,10 +340,10 @@ QPixmap QuarterWaveCouplerPicture()
     s.shuntCapacitor(100, 39, 80, "C1");
     s.port(100, 83, "");
     s.text(110, 100, "coupled (Zo)");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap TransformerCouplerPicture()
+QPixmap TransformerCouplerPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.port(15, 40, "in");
@@ -313,10 +359,10 @@ QPixmap TransformerCouplerPicture()
     s.port(160, 72, "");
     s.text(140, 95, "coupled");
     s.ground(40, 72);
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap ResistiveSplitterPicture()
+QPixmap ResistiveSplitterPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.port(15, 60, "in");
@@ -326,10 +372,10 @@ QPixmap ResistiveSplitterPicture()
     s.resistor(95, 182, 90, "R");
     s.port(185, 30, "out");
     s.port(185, 90, "out");
-    return s.done();
+    return s.done(labels);
 }
 
-QPixmap WilkinsonPicture()
+QPixmap WilkinsonPicture(TPictureLabels* labels)
 {
     TSketch s;
     s.port(12, 60, "in");
@@ -347,8 +393,8 @@ QPixmap WilkinsonPicture()
     s.p().drawRect(QRectF(156, 45, 8, 30));
     s.line(160, 75, 160, 95);
     s.text(167, 64, "R");
-    s.text(40, 116, "C1 to ground at each output");
-    return s.done();
+    s.label(100, 118, "C1 to ground at each output", Qt::AlignHCenter | Qt::AlignBottom);
+    return s.done(labels);
 }
 
 QLabel* PictureButton(QWidget* parent, const QPixmap& picture)

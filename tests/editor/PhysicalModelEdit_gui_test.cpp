@@ -1,7 +1,9 @@
 #include "core/widgets/ToleranceEdit.h"
 #include "editor/Capedit.h"
 #include "editor/Indedit.h"
+#include "editor/ModelPictures.h"
 #include "tests/support/EditDialogFixture.h"
+#include "tests/support/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -115,6 +117,26 @@ TEST_P(PhysicalModelDialog, CancelLeavesComponentAndTemplate)
     EXPECT_EQ(c.value[1].TolEn, before.TolEn);
     EXPECT_EQ(c.value[2].nom, q);
     EXPECT_EQ((TheSchema.*k.templ).value[2].nom, q);
+}
+
+// With the model shown, every control reads whole, the equivalent circuit's labels
+// stand inside the picture and clear of its strokes, and the dialog is on the screen.
+TEST_P(PhysicalModelDialog, LayoutWithTheModelShownIsReadable)
+{
+    const ModelCase& k = GetParam();
+    TcomponentRec& part = Place(k.ctype);
+    part.value[5].TolEn = true;
+    EXPECT_TRUE(Edit<TPhysicalModelDialog>(Last(), [](TPhysicalModelDialog* d) {
+                    ASSERT_TRUE(d->GroupBox2->isVisible());
+                    ExpectReadable(*d);
+                    ExpectOnAvailableScreen(*d);
+                    const QString screen = TestScreenName().isEmpty() ? QString() : "_" + TestScreenName();
+                    SaveScreenshot(d, d->objectName() + "_layout" + screen);
+                    Press(d, "Cancel");
+                }) == false);
+    TPictureLabels labels;
+    (k.ctype == ctCapacitor ? CapacitorModelPicture : InductorModelPicture)(&labels);
+    ExpectLabelsClearOfStrokes(labels.strokes, labels.boxes, k.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PhysicalModelDialog, ::testing::ValuesIn(ModelCases), [](const auto& info) {

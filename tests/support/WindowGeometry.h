@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,4 +269,28 @@ inline void ExpectGapBetween(const QWidget& a, const QWidget& b, int gap)
     EXPECT_TRUE(across || down) << window_geometry::describe(&a) << " " << window_geometry::describe(ra)
                                 << " and " << window_geometry::describe(&b) << " "
                                 << window_geometry::describe(rb) << " are not " << gap << " pixels apart";
+}
+
+// Every label of a picture lies two pixels inside it, and the picture drawn
+// without its labels shows one plain colour under each: no label runs off the
+// picture or over a stroke or an edge of a filled area.
+inline void ExpectLabelsClearOfStrokes(const QImage& strokes, const std::vector<QRect>& boxes,
+                                       const std::string& what)
+{
+    ASSERT_FALSE(boxes.empty()) << what;
+    const QRect inside = QRect(QPoint(0, 0), strokes.size()).adjusted(2, 2, -2, -2);
+    for (const QRect& box : boxes) {
+        const std::string where = what + " label at " + window_geometry::describe(box);
+        EXPECT_TRUE(inside.contains(box)) << where << " runs to the picture's edge";
+        // The outer pixels of a text's box are blank.
+        const QRect core = box.adjusted(1, 1, -1, -1).intersected(QRect(QPoint(0, 0), strokes.size()));
+        if (core.isEmpty())
+            continue;
+        const QRgb plain = strokes.pixel(core.topLeft());
+        int covered = 0;
+        for (int y = core.top(); y <= core.bottom(); ++y)
+            for (int x = core.left(); x <= core.right(); ++x)
+                covered += strokes.pixel(x, y) != plain;
+        EXPECT_EQ(covered, 0) << where << " covers " << covered << " pixels of a stroke";
+    }
 }
