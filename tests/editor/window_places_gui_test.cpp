@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,6 +86,28 @@ protected:
         SaveScreenScreenshot({main, &w}, "placement_" + name + "_" + screen);
     }
 
+    static QString ScreenSuffix() { return TestScreenName().isEmpty() ? QString() : "_" + TestScreenName(); }
+
+    // Each page of a notebook in turn, with its picture.
+    void ExpectEveryPageReadable(QWidget& w, const QString& name)
+    {
+        const QList<QTabWidget*> notebooks = w.findChildren<QTabWidget*>();
+        if (notebooks.isEmpty()) {
+            SCOPED_TRACE(name.toStdString());
+            ExpectReadable(w);
+            SaveScreenshot(&w, "layout_" + name + ScreenSuffix());
+            return;
+        }
+        for (QTabWidget* book : notebooks)
+            for (int i = 0; i < book->count(); ++i) {
+                book->setCurrentIndex(i);
+                QApplication::processEvents();
+                SCOPED_TRACE((name + " page " + book->tabText(i)).toStdString());
+                ExpectReadable(w);
+                SaveScreenshot(&w, QString("layout_%1_page%2").arg(name).arg(i) + ScreenSuffix());
+            }
+    }
+
     MainWindowFixture fixture;
     TDrawingEdit* main = nullptr;
     TGraphwin graph;
@@ -122,10 +145,12 @@ TEST_F(WindowPlacesTest, ToolWindowsLayoutLeavesTheMenuAndToolBarInSight)
     for (const auto& c : commands) {
         TriggerAction(*main, c.action);
         ExpectPlaced(*c.window, c.action);
+        ExpectEveryPageReadable(*c.window, c.action);
         c.window->hide();
     }
     instamatch.show();
     ExpectPlaced(instamatch, "AutoMatch");
+    ExpectEveryPageReadable(instamatch, "AutoMatch");
 }
 
 TEST_F(WindowPlacesTest, AWindowShownAgainIsPlacedAgainButNotWhenOnlyBroughtToTheFront)
