@@ -79,7 +79,14 @@ protected:
         QApplication::processEvents();
     }
 
-    static QString SizeName(const QSize& s) { return QString("%1x%2").arg(s.width()).arg(s.height()); }
+    // "450x350", or the whole screen as "screen_1024x768".
+    static QString SizeName(const QSize& s)
+    {
+        if (s == QSize(450, 350))
+            return "450x350";
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        return QString("screen_%1x%2").arg(screen.width()).arg(screen.height());
+    }
 
     // Readable at every size, at the cursor positions given.
     void ExpectReadableEverywhere(const QString& name, std::initializer_list<int> positions)
