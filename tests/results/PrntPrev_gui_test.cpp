@@ -7,6 +7,7 @@
 #include "platform/widgets/Printer.h"
 #include "results/widgets/PrntPrev.h"
 #include "tests/support/CircuitBuilder.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/ResultsWindowFixture.h"
 #include "tests/support/WhenShown.h"
 
@@ -87,23 +88,7 @@ protected:
         Preview(schematic, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
         EXPECT_TRUE(QFile::exists(dir.filePath("print.pdf")));
         SavePdfPages(artifact);
-        return PdfPages();
-    }
-
-    int PdfPages()
-    {
-        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
-        if (pdfinfo.isEmpty()) {
-            ADD_FAILURE() << "pdfinfo missing: tools/setup.sh installs poppler-utils";
-            return -1;
-        }
-        QProcess info;
-        info.start(pdfinfo, {dir.filePath("print.pdf")});
-        info.waitForFinished();
-        for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
-            if (line.startsWith("Pages:"))
-                return line.mid(6).trimmed().toInt();
-        return -1;
+        return PdfPageCount(dir.filePath("print.pdf"));
     }
 
     // The pages as small PNG pictures, for a person to look at.
@@ -121,18 +106,11 @@ protected:
 #endif
     }
 
-    // A two-port with a series -25 ohms: its stability circle is the r = 1/2
-    // circle, unstable outside, so the whole plot is hatched first. A series
-    // capacitor of 100 to 50 ohms moves S11 along that circle.
+    // Its stability circle is the r = 1/2 circle, unstable outside, so the
+    // whole plot is hatched first.
     void NegativeResistance()
     {
-        circuit::Reset(TheSchema);
-        TheSchema.Xax = TXaxisRec{1e6, 2e6, 10, false, 1};
-        TheSchema.polarmeaswhat = 1;
-        circuit::Port1(TheSchema, 100, 100);
-        circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(-25));
-        circuit::Series(TheSchema, ctCapacitor, 140, 100, circuit::Val(1 / (2 * M_PI * 1e6 * 100)));
-        circuit::Port2(TheSchema, 180, 100);
+        circuit::NegativeSeriesResistance(TheSchema);
         CirclesOn = true;
         w.SmithZ1Click();
     }

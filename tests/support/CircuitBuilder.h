@@ -56,6 +56,10 @@ void TransconductanceStage(Tschema& s, int x, int y, double g);
 void Ladder(Tschema& s, int nodes, double l, double c);
 // A 7-pole LC low-pass between the ports: shunt C, series L, ... shunt C.
 void LowPass7(Tschema& s, const double (&g)[7]);
+// A series -25 ohms and a series capacitor of 100 ohms at 1 MHz, swept from
+// 1 to 2 MHz with S11 shown: the stability circle is the r = 1/2 circle,
+// unstable outside it, and the capacitor moves S11 along it.
+void NegativeSeriesResistance(Tschema& s);
 
 } // namespace circuit
 
@@ -194,6 +198,17 @@ inline void LowPass7(Tschema& s, const double (&g)[7])
         }
     }
     Port2(s, x, y);
+}
+
+inline void NegativeSeriesResistance(Tschema& s)
+{
+    Reset(s);
+    s.Xax = TXaxisRec{1e6, 2e6, 10, false, 1};
+    s.polarmeaswhat = 1;
+    Port1(s, 100, 100);
+    Series(s, ctResistor, 100, 100, Val(-25));
+    Series(s, ctCapacitor, 140, 100, Val(1 / (2 * M_PI * 1e6 * 100)));
+    Port2(s, 180, 100);
 }
 
 } // namespace circuit
