@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineF>
+#include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
@@ -137,6 +138,38 @@ bool clipToBounds(QLineF& line, const QRectF& bounds)
     return true;
 }
 
+// The lines of a hatch 8 pixels apart, anchored to the canvas origin, that
+// cross the box r.
+template <class Line> void forEachHatchLine(const QRect& r, TBrushStyle style, Line&& line)
+{
+    const int32_t l = r.left();
+    const int32_t t = r.top();
+    const int32_t rt = r.right();
+    const int32_t b = r.bottom();
+    auto floor8 = [](int32_t v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); };
+    const bool horiz = style == TBrushStyle::Horizontal || style == TBrushStyle::Cross;
+    const bool vert = style == TBrushStyle::Vertical || style == TBrushStyle::Cross;
+    const bool fdiag = style == TBrushStyle::FDiagonal || style == TBrushStyle::DiagCross;
+    const bool bdiag = style == TBrushStyle::BDiagonal || style == TBrushStyle::DiagCross;
+    if (horiz)
+        for (int32_t k = floor8(t); k * 8 <= b; ++k)
+            line(QLine(l, 8 * k, rt + 1, 8 * k));
+    if (vert)
+        for (int32_t k = floor8(l); k * 8 <= rt; ++k)
+            line(QLine(8 * k, t, 8 * k, b + 1));
+    if (fdiag) // top left to bottom right: x - y = 8k
+        for (int32_t k = floor8(l - b - 1); k * 8 <= rt - t; ++k)
+            line(QLine(8 * k + t, t, 8 * k + b + 1, b + 1));
+    if (bdiag) // bottom left to top right: x + y = 8k
+        for (int32_t k = floor8(l + t); k * 8 <= rt + b + 1; ++k)
+            line(QLine(8 * k - t, t, 8 * k - b - 1, b + 1));
+}
+
+bool inverting(TPenMode mode)
+{
+    return mode == TPenMode::Invert || mode == TPenMode::NotXor;
+}
+
 } // namespace
 
 TQtCanvas::TQtCanvas(QImage& image, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
@@ -149,16 +182,41 @@ TQtCanvas::TQtCanvas(QImage& image, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
-TQtCanvas::TQtCanvas(QPaintDevice& device, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
+TQtCanvas::TQtCanvas(QPaintDevice& device, int32_t pixelsPerInch)
+    : pages_(dynamic_cast<QPagedPaintDevice*>(&device)), ppi_(pixelsPerInch)
 {
     painter_.begin(&device);
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    invertedHatch_.setFillRule(Qt::OddEvenFill);
 }
 
 TQtCanvas::~TQtCanvas()
 {
-    if (painter_.isActive())
+    if (painter_.isActive()) {
+        flushInvertedHatch();
         painter_.end();
+    }
+}
+
+bool TQtCanvas::NewPage()
+{
+    flushInvertedHatch();
+    return pages_ && pages_->newPage();
+}
+
+QColor TQtCanvas::onPaper(int32_t colour) const
+{
+    // What the pen mode makes of white paper.
+    switch (penMode_) {
+    case TPenMode::NotCopy:
+        return ToQColor(~colour & 0xFFFFFF);
+    case TPenMode::Invert:
+        return Qt::black;
+    case TPenMode::Copy:
+    case TPenMode::NotXor:
+        break;
+    }
+    return ToQColor(colour);
 }
 
 void TQtCanvas::SetTextAntialiasing(bool on)
@@ -231,15 +289,12 @@ void TQtCanvas::setupMode(TPenMode mode)
 
 void TQtCanvas::setupPen()
 {
-    QColor colour = ToQColor(penColour_);
-    if (!raster_) {
-        if (penMode_ == TPenMode::NotCopy)
-            colour = ToQColor(~penColour_ & 0xFFFFFF);
-        else if (penMode_ == TPenMode::NotXor || penMode_ == TPenMode::Invert)
-            colour = Qt::black;
-    }
-    QPen pen(colour);
-    if (penWidth_ <= 1) {
+    QPen pen(raster_ ? ToQColor(penColour_) : onPaper(penColour_));
+    if (!raster_ && penWidth_ <= 1) {
+        // One device pixel, as the thin pen draws on an image.
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (penWidth_ <= 1) {
         pen.setWidth(0);
         pen.setCosmetic(true);
         // A cosmetic line with flat caps leaves out its last pixel.
@@ -278,14 +333,15 @@ void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
     if (a == b)
         return;
     const QRect bounds = targetBounds();
-    if (penWidth_ <= 1) {
+    if (raster_ && penWidth_ <= 1) {
         QPen pen = painter_.pen();
         pen.setStyle(Qt::SolidLine);
         painter_.setPen(pen);
         painter_.drawPoints(thinLinePixels(a, b, penStyle_ == TPenStyle::Dot, bounds));
         return;
     }
-    const QRect reach = bounds.adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+    const int32_t w = std::max(penWidth_, 1);
+    const QRect reach = bounds.adjusted(-w, -w, w, w);
     if (reach.contains(a.x, a.y) && reach.contains(b.x, b.y)) {
         painter_.drawLine(a.x, a.y, b.x, b.y);
         return;
@@ -297,6 +353,8 @@ void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
 
 void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
+    if (!inverting(penMode_))
+        flushInvertedHatch();
     setupPen();
     drawSegment(pos_, {x, y});
     pos_ = {x, y};
@@ -306,20 +364,36 @@ void TQtCanvas::Polyline(std::span<const TCanvasPoint> points)
 {
     if (points.size() < 2)
         return;
+    if (!inverting(penMode_))
+        flushInvertedHatch();
+    setupPen();
+    if (!raster_) {
+        // One figure on paper, when the picture holds it.
+        const int32_t w = std::max(penWidth_, 1);
+        const QRect reach = targetBounds().adjusted(-w, -w, w, w);
+        QPolygon line;
+        for (const auto& p : points)
+            line << QPoint(p.x, p.y);
+        if (reach.contains(line.boundingRect())) {
+            painter_.drawPolyline(line);
+            return;
+        }
+    }
     // Segment by segment: each leaves out its last point, so every joint is
     // drawn once and the final point not at all.
-    setupPen();
     for (size_t i = 1; i < points.size(); ++i)
         drawSegment(points[i - 1], points[i]);
 }
 
 void TQtCanvas::fillShape(const QPainterPath& shape)
 {
+    if (!raster_) {
+        fillShapeOnPaper(shape);
+        return;
+    }
     if (brushStyle_ == TBrushStyle::Clear)
         return;
-    QColor colour = ToQColor(brushColour_);
-    if (!raster_ && penMode_ != TPenMode::Copy)
-        colour = penMode_ == TPenMode::NotCopy ? ToQColor(~brushColour_ & 0xFFFFFF) : QColor(Qt::black);
+    const QColor colour = ToQColor(brushColour_);
     // The pen mode applies to fills as well.
     if (brushStyle_ == TBrushStyle::Solid) {
         painter_.setPen(Qt::NoPen);
@@ -328,8 +402,7 @@ void TQtCanvas::fillShape(const QPainterPath& shape)
         painter_.drawPath(shape);
         return;
     }
-    // Hatch lines 8 pixels apart, anchored to the canvas origin, drawn in the
-    // pen mode with the brush colour.
+    // Hatch lines drawn in the pen mode with the brush colour.
     painter_.save();
     QPen pen(colour);
     pen.setWidth(0);
@@ -340,28 +413,65 @@ void TQtCanvas::fillShape(const QPainterPath& shape)
     setupMode(penMode_);
     painter_.setClipPath(shape, Qt::IntersectClip);
     const QRect r = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    const int32_t l = r.left();
-    const int32_t t = r.top();
-    const int32_t rt = r.right();
-    const int32_t b = r.bottom();
-    auto floor8 = [](int32_t v) { return v >= 0 ? v / 8 : -((-v + 7) / 8); };
-    const bool horiz = brushStyle_ == TBrushStyle::Horizontal || brushStyle_ == TBrushStyle::Cross;
-    const bool vert = brushStyle_ == TBrushStyle::Vertical || brushStyle_ == TBrushStyle::Cross;
-    const bool fdiag = brushStyle_ == TBrushStyle::FDiagonal || brushStyle_ == TBrushStyle::DiagCross;
-    const bool bdiag = brushStyle_ == TBrushStyle::BDiagonal || brushStyle_ == TBrushStyle::DiagCross;
-    if (horiz)
-        for (int32_t k = floor8(t); k * 8 <= b; ++k)
-            painter_.drawLine(l, 8 * k, rt + 1, 8 * k);
-    if (vert)
-        for (int32_t k = floor8(l); k * 8 <= rt; ++k)
-            painter_.drawLine(8 * k, t, 8 * k, b + 1);
-    if (fdiag) // top left to bottom right: x - y = 8k
-        for (int32_t k = floor8(l - b - 1); k * 8 <= rt - t; ++k)
-            painter_.drawLine(8 * k + t, t, 8 * k + b + 1, b + 1);
-    if (bdiag) // bottom left to top right: x + y = 8k
-        for (int32_t k = floor8(l + t); k * 8 <= rt + b + 1; ++k)
-            painter_.drawLine(8 * k - t, t, 8 * k - b - 1, b + 1);
+    forEachHatchLine(r, brushStyle_, [this](const QLine& line) { painter_.drawLine(line); });
     painter_.restore();
+}
+
+void TQtCanvas::fillShapeOnPaper(const QPainterPath& shape)
+{
+    if (brushStyle_ == TBrushStyle::Clear)
+        return;
+    const QColor colour = onPaper(brushColour_);
+    if (!inverting(penMode_)) {
+        flushInvertedHatch();
+        hatch(shape, brushStyle_, colour);
+        return;
+    }
+    // Gathered until a figure of another kind comes, so that what is filled
+    // twice cancels as the inverting pen cancels it on the screen.
+    const int32_t rgb = FromQColor(colour);
+    if (!invertedHatch_.isEmpty() && (invertedHatchStyle_ != brushStyle_ || invertedHatchColour_ != rgb))
+        flushInvertedHatch();
+    invertedHatch_.addPath(shape);
+    invertedHatchStyle_ = brushStyle_;
+    invertedHatchColour_ = rgb;
+}
+
+void TQtCanvas::hatch(const QPainterPath& shape, TBrushStyle style, const QColor& colour)
+{
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    if (style == TBrushStyle::Solid) {
+        painter_.setBrush(colour);
+        painter_.drawPath(shape);
+        painter_.restore();
+        return;
+    }
+    QPen pen(colour);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setClipPath(shape, Qt::IntersectClip);
+    // Only the lines the page can show: a hatch may be far larger.
+    const QRect r = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & targetBounds();
+    QPainterPath lines;
+    forEachHatchLine(r, style, [&lines](const QLine& line) {
+        lines.moveTo(line.p1());
+        lines.lineTo(line.p2());
+    });
+    painter_.drawPath(lines);
+    painter_.restore();
+}
+
+void TQtCanvas::flushInvertedHatch()
+{
+    if (invertedHatch_.isEmpty())
+        return;
+    QPainterPath shape;
+    shape.swap(invertedHatch_);
+    invertedHatch_.setFillRule(Qt::OddEvenFill);
+    hatch(shape, invertedHatchStyle_, ToQColor(invertedHatchColour_));
 }
 
 void TQtCanvas::Polygon(std::span<const TCanvasPoint> points)
@@ -375,9 +485,11 @@ void TQtCanvas::Polygon(std::span<const TCanvasPoint> points)
     shape.addPolygon(poly);
     shape.closeSubpath();
     shape.setFillRule(Qt::OddEvenFill);
+    if (!inverting(penMode_))
+        flushInvertedHatch();
     fillShape(shape);
     setupPen();
-    if (penWidth_ <= 1) {
+    if (raster_ && penWidth_ <= 1) {
         for (size_t i = 0; i < points.size(); ++i)
             drawSegment(points[i], points[(i + 1) % points.size()]);
     } else {
@@ -390,6 +502,8 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
+    if (!inverting(penMode_))
+        flushInvertedHatch();
     // Fill strictly inside the outline, so an inverting pen and brush do not
     // cancel each other on the border.
     if (box.width() > 2 && box.height() > 2) {
@@ -398,7 +512,7 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         fillShape(inner);
     }
     setupPen();
-    if (penWidth_ <= 1) {
+    if (raster_ && penWidth_ <= 1) {
         const int32_t l = box.left();
         const int32_t t = box.top();
         const int32_t r = box.right();
@@ -422,6 +536,8 @@ void TQtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
+    if (!inverting(penMode_))
+        flushInvertedHatch();
     QPainterPath shape;
     shape.addRect(box);
     fillShape(shape);
@@ -432,6 +548,8 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
+    if (!inverting(penMode_))
+        flushInvertedHatch();
     QPainterPath shape;
     shape.addEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
     fillShape(shape);
@@ -459,6 +577,8 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
     double span = angleOf(x4, y4) - a0;
     while (span <= 0)
         span += 360.0;
+    if (!inverting(penMode_))
+        flushInvertedHatch();
     setupPen();
     painter_.drawArc(r, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
@@ -469,6 +589,7 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text)
         pos_ = {x, y};
         return;
     }
+    flushInvertedHatch();
     const QFont font = makeFont();
     const QFontMetrics metrics(font);
     const QString s = toQString(text);
@@ -486,22 +607,26 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text)
 
 void TQtCanvas::SetPixel(int32_t x, int32_t y, int32_t colour)
 {
+    flushInvertedHatch();
     setupMode(TPenMode::Copy);
     painter_.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
 }
 
 void TQtCanvas::SetClipRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+    flushInvertedHatch();
     painter_.setClipRect(boxOf(x1, y1, x2, y2));
 }
 
 void TQtCanvas::ClearClipRect()
 {
+    flushInvertedHatch();
     painter_.setClipping(false);
 }
 
 void TQtCanvas::Draw(int32_t x, int32_t y, const QImage& image)
 {
+    flushInvertedHatch();
     setupMode(TPenMode::Copy);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(x, y), image);
@@ -510,6 +635,7 @@ void TQtCanvas::Draw(int32_t x, int32_t y, const QImage& image)
 
 void TQtCanvas::StretchDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const QImage& image)
 {
+    flushInvertedHatch();
     const QRect box = boxOf(x1, y1, x2, y2);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(box, image);

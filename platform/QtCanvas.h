@@ -1,15 +1,17 @@
 // The canvas over QPainter: on a QImage (windows draw into one and copy it on
-// paint) or on any other paint device such as a printer.
+// paint) or on any other paint device such as a printer or a PDF file.
 #pragma once
 
 #include "platform/Canvas.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <memory>
 
 class QImage;
 class QPaintDevice;
+class QPagedPaintDevice;
 
 class TQtCanvas : public TCanvas
 {
@@ -17,8 +19,11 @@ public:
     // Draws into the image, converted to RGB32 first when needed; the raster
     // pen modes (not-xor, invert) work here.
     explicit TQtCanvas(QImage& image, int32_t pixelsPerInch = 96);
-    // Draws on a printer or other device: raster pen modes draw in black and
-    // not-copy in the inverse colour.
+    // Draws on a printer or other device as figures and text. Such a device
+    // has no raster operations: a pen mode draws what it shows on white
+    // paper (inverting draws black, not-copy the inverse colour, not-xor the
+    // colour itself), and inverting hatches that overlap cancel as on the
+    // screen. A thin pen is one device pixel wide.
     TQtCanvas(QPaintDevice& device, int32_t pixelsPerInch);
     ~TQtCanvas() override;
     TQtCanvas(const TQtCanvas&) = delete;
@@ -27,6 +32,9 @@ public:
     // Antialiased text looks better on screen; reference images switch it off.
     void SetTextAntialiasing(bool on);
     QPainter& Painter() { return painter_; }
+    // On a printer or PDF file: finishes the page and starts the next; false
+    // when the device has no pages or cannot start one.
+    bool NewPage();
 
     void SetPenColor(int32_t colour) override { penColour_ = colour; }
     int32_t PenColor() const override { return penColour_; }
@@ -81,9 +89,23 @@ private:
     // Fills the shape with the brush: hatches by hand so that an inverting
     // hatch drawn twice cancels.
     void fillShape(const QPainterPath& shape);
+    // The same on a device without raster operations.
+    void fillShapeOnPaper(const QPainterPath& shape);
+    // Hatch lines 8 pixels apart, anchored to the canvas origin, inside the shape.
+    void hatch(const QPainterPath& shape, TBrushStyle style, const QColor& colour);
+    // Draws the inverting hatch gathered so far; every figure that is not an
+    // inverting one calls it first, so the drawing order stays.
+    void flushInvertedHatch();
+    QColor onPaper(int32_t colour) const;
 
     QPainter painter_;
     bool raster_ = false;
+    QPagedPaintDevice* pages_ = nullptr;
+    // Inverting hatches not yet drawn: their shapes with the odd-even rule,
+    // so an area hatched twice is clear again.
+    QPainterPath invertedHatch_;
+    TBrushStyle invertedHatchStyle_ = TBrushStyle::Clear;
+    int32_t invertedHatchColour_ = 0;
     bool textAntialias_ = true;
     int32_t ppi_ = 96;
 

@@ -1,9 +1,13 @@
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 
+#include "tests/support/PdfFiles.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
 #include <utility>
@@ -387,27 +391,138 @@ TEST(QtCanvas, DrawCopiesAnImage)
     EXPECT_TRUE(inked(image, 13, 12));
 }
 
-TEST(QtCanvas, OnAPrinterInvertingFiguresDrawInBlack)
+// A picture stands in for a printer: no raster operations. Played back onto
+// white paper, optionally scaled.
+QImage played(const QPicture& page, int w = 40, int h = 40, double scale = 1)
 {
-    QPicture page; // stands in for a printer: no raster operations
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.drawPicture(0, 0, page);
+    return image;
+}
+
+TEST(QtCanvas, OnPaperEachPenModeDrawsWhatItShowsOnWhite)
+{
+    QPicture page;
     {
         TQtCanvas c(page, 300);
         EXPECT_EQ(c.PixelsPerInch(), 300);
-        c.SetPenMode(TPenMode::Invert);
         c.SetPenColor(0x00FF00);
+        const std::pair<TPenMode, int> modes[] = {
+            {TPenMode::Invert, 5}, {TPenMode::NotCopy, 9}, {TPenMode::NotXor, 13}, {TPenMode::Copy, 17}};
+        for (auto [mode, y] : modes) {
+            c.SetPenMode(mode);
+            c.MoveTo(2, y);
+            c.LineTo(20, y);
+        }
+    }
+    const QImage image = played(page);
+    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFF, 0u);               // white inverted
+    EXPECT_EQ(QColor(image.pixel(10, 9)), QColor(255, 0, 255)); // the inverse of green
+    EXPECT_EQ(QColor(image.pixel(10, 13)), QColor(0, 255, 0));  // not (green xor white)
+    EXPECT_EQ(QColor(image.pixel(10, 17)), QColor(0, 255, 0));
+}
+
+TEST(QtCanvas, OnPaperAThinPenIsOneDevicePixelAndLinesAreFigures)
+{
+    QPicture page;
+    {
+        TQtCanvas c(page, 600);
+        c.SetPenWidth(1);
         c.MoveTo(2, 5);
         c.LineTo(20, 5);
-        c.SetPenMode(TPenMode::NotCopy);
-        c.MoveTo(2, 9);
-        c.LineTo(20, 9);
+        const std::vector<TCanvasPoint> pts{{2, 10}, {10, 10}, {10, 18}};
+        c.Polyline(pts);
     }
-    QImage image = blank();
+    // At four device pixels per image pixel the line is one image pixel
+    // high: it grows with the page instead of staying the thinnest line.
+    const QImage image = played(page, 100, 100, 4);
+    int high = 0;
+    for (int y = 12; y < 30; ++y)
+        high += inked(image, 40, y);
+    EXPECT_GE(high, 3);
+    EXPECT_LE(high, 6);
+    EXPECT_TRUE(inked(image, 40, 41));
+    EXPECT_TRUE(inked(image, 41, 60));
+}
+
+TEST(QtCanvas, OnPaperInvertingHatchesThatOverlapCancel)
+{
+    // The whole box hatched, then the circle inside it: on the screen the
+    // second hatch clears the first, and so it does on paper.
+    auto draw = [](TQtCanvas& c) {
+        c.SetPenMode(TPenMode::Invert);
+        c.SetBrushStyle(TBrushStyle::BDiagonal);
+        c.SetClipRect(0, 0, 64, 64);
+        c.Ellipse(-64, -64, 128, 128);
+        c.Ellipse(16, 16, 48, 48);
+        c.ClearClipRect();
+        c.SetPenMode(TPenMode::Copy);
+        c.SetBrushStyle(TBrushStyle::Solid);
+        c.SetBrushColor(kWhite);
+        // A copy figure afterwards covers the hatch it is drawn over.
+        c.FillRect(0, 56, 64, 64);
+    };
+    QImage screen = blank(64, 64);
     {
-        QPainter p(&image);
-        page.play(&p);
+        TQtCanvas c(screen);
+        draw(c);
     }
-    EXPECT_EQ(image.pixel(10, 5) & 0xFFFFFF, 0u);
-    EXPECT_EQ(QColor(image.pixel(10, 9)), QColor(255, 0, 255)); // inverse of green
+    QPicture page;
+    {
+        TQtCanvas c(page, 96);
+        draw(c);
+    }
+    const QImage paper = played(page, 64, 64);
+    for (const QImage* image : {static_cast<const QImage*>(&screen), &paper}) {
+        const bool onPaper = image == &paper;
+        // Inside the circle only its outline; in the corners a line every 8 pixels.
+        EXPECT_EQ(inkBox(image->copy(24, 24, 16, 16)), QRect()) << onPaper;
+        int corner = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                corner += inked(*image, x, y);
+        EXPECT_GE(corner, 144 / 8 - 3) << onPaper;
+        EXPECT_LE(corner, 144 / 4) << onPaper;
+        EXPECT_EQ(inkBox(image->copy(0, 57, 64, 7)), QRect()) << onPaper;
+    }
+}
+
+TEST(QtCanvas, OnPaperANewPageFollowsTheHatchOfTheLastOne)
+{
+    QPicture notPaged;
+    {
+        TQtCanvas c(notPaged, 96);
+        EXPECT_FALSE(c.NewPage());
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pages.pdf");
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QPageSize::A5));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        TQtCanvas c(pdf, 72);
+        c.SetPenMode(TPenMode::Invert);
+        c.SetBrushStyle(TBrushStyle::BDiagonal);
+        c.SetBrushColor(0x00FF00);
+        c.Ellipse(0, 0, 200, 200);
+        EXPECT_TRUE(c.NewPage());
+        c.SetPenMode(TPenMode::Copy);
+        c.MoveTo(0, 300);
+        c.LineTo(200, 300);
+    }
+    const std::vector<QImage> pages = RenderPdfPages(file, 72);
+    ASSERT_EQ(pages.size(), 2u);
+    // The hatch, black on white whatever the brush, on the first page only.
+    EXPECT_GT(inkBox(pages[0].copy(40, 40, 120, 120)).width(), 100);
+    for (int x = 90; x < 110; ++x) {
+        const QColor p = pages[0].pixel(x, 100);
+        EXPECT_TRUE(p.red() == p.green() && p.green() == p.blue()) << x;
+    }
+    EXPECT_EQ(inkBox(pages[1].copy(0, 0, 200, 250)), QRect());
+    EXPECT_NE(inkBox(pages[1].copy(0, 290, 200, 20)), QRect());
 }
 
 TEST(RecordingCanvas, RecordsFiguresWithTheirPenBrushAndFont)
