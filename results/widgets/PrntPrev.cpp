@@ -8,23 +8,27 @@
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/QtCanvas.h"
+#include "platform/TextFile.h"
 #include "platform/widgets/Printer.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
 #include "results/widgets/GraphIcons.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <stdexcept>
 
 TPrntPrev* PrntPrev = nullptr;
 bool PrintSchematic = true;
@@ -276,61 +280,69 @@ void TPrntPrev::BitBtn4Click()
     FormPaint();
 }
 
-void TPrntPrev::PrintPages(int PW, int PH, int fontSize, const std::function<void(const QImage&)>& page)
+int TPrntPrev::PrintPages(QPaintDevice& device)
 {
-    // The page is drawn as an image at the printer's resolution: a printer
-    // has no inverting pens for the cursor and the stability hatching.
-    QImage image(PW, PH, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const int ppi = device.logicalDpiY();
+    TQtCanvas canvas(device, ppi);
+    if (!canvas.Painter().isActive())
+        return 0;
+    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.SetFontName(mainWindow_.font().family().toStdString());
+    canvas.SetPenWidth(PrintScale);
+    canvas.SetFontSize(PrinterFontSize(PrintScale, kPreviewPpi, ppi));
+    int pages = 1;
+    // One job: later sheets of a table are new pages of it.
+    auto newPage = [&] {
+        if (!canvas.NewPage())
+            throw std::runtime_error("The printer cannot start a new page");
+        ++pages;
+    };
+    DrawPage(canvas, device.width(), device.height(), device.width(), device.height(), 1, true, newPage);
+    return pages;
+}
+
+int TPrntPrev::PrintToPdfFile(const std::string& file)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    int pages = 0;
     {
-        TQtCanvas canvas(image, kPrinterDpi);
-        canvas.SetPenStyle(TPenStyle::Solid);
-        canvas.SetFontName(mainWindow_.font().family().toStdString());
-        canvas.SetPenWidth(PrintScale);
-        canvas.SetFontSize(fontSize);
-        auto newPage = [&] {
-            page(image);
-            QPainter& p = canvas.Painter();
-            p.save();
-            p.setClipping(false);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(image.rect(), Qt::white);
-            p.restore();
-        };
-        DrawPage(canvas, PW, PH, PW, PH, 1, true, newPage);
+        QPdfWriter pdf(&bytes);
+        pdf.setCreator("Tarvo99");
+        pdf.setTitle(QFileInfo(QString::fromStdString(file)).completeBaseName());
+        pdf.setPageLayout(Printer().pageLayout());
+        pdf.setResolution(kPrinterDpi);
+        pages = PrintPages(pdf);
     }
-    page(image);
+    if (pages == 0)
+        throw IoError("Cannot print to the file", file);
+    // The same rule as every save: the old file stays until the new one is whole.
+    try {
+        WriteFileAtomically(file, std::string_view(bytes.data().constData(), size_t(bytes.data().size())));
+    } catch (const IoError& e) {
+        throw IoError("Cannot print to the file", e.Path(), e.Reason());
+    }
+    return pages;
 }
 
 void TPrntPrev::BitBtn2Click()
 {
     BusyCursor busy;
     QPrinter& printer = Printer();
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    // A file chosen in Print Setup stays; one we named follows the document, so
-    // printing another document never writes over the first one's file.
-    static QString namedByUs;
-    if (toFile && (printer.outputFileName().isEmpty() || printer.outputFileName() == namedByUs)) {
-        namedByUs = QString::fromStdString(DefaultPdfName(Environment.filename));
-        printer.setOutputFileName(namedByUs);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        // No page was printed: say so instead of passing for a success.
-        if (toFile)
-            throw IoError("Cannot print to the file", printer.outputFileName().toStdString());
-        ShowMessageBox("The printer " + printer.printerName().toStdString() + " cannot start printing",
-                       MsgSymbol::Error, MsgButtons::Ok);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // A file chosen in Print Setup stays; one we named follows the document, so
+        // printing another document never writes over the first one's file.
+        static QString namedByUs;
+        if (printer.outputFileName().isEmpty() || printer.outputFileName() == namedByUs) {
+            namedByUs = QString::fromStdString(DefaultPdfName(Environment.filename));
+            printer.setOutputFileName(namedByUs);
+        }
+        PrintToPdfFile(printer.outputFileName().toStdString());
         return;
     }
-    const int fontSize = PrinterFontSize(PrintScale, kPreviewPpi, printer.resolution());
-    // One job: later pages of a table are new pages of it.
-    bool first = true;
-    PrintPages(printer.width(), printer.height(), fontSize, [&](const QImage& page) {
-        if (!first)
-            printer.newPage();
-        first = false;
-        painter.drawImage(0, 0, page);
-    });
-    painter.end();
+    if (PrintPages(printer) == 0) {
+        // No page was printed: say so instead of passing for a success.
+        ShowMessageBox("The printer " + printer.printerName().toStdString() + " cannot start printing",
+                       MsgSymbol::Error, MsgButtons::Ok);
+    }
 }

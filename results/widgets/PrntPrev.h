@@ -3,15 +3,17 @@
 // "Print Preview": the printer page reduced to fit the window, showing the
 // schematic, the graph with its labels or the data table, with the print
 // scale, the printer set-up and Print. While it is open the configuration's
-// screen colours and their printer twins have changed places.
+// screen colours and their printer twins have changed places. Pages are
+// printed as figures and text; a print to PDF is written whole or not at all.
 
 #include "results/PrintPage.h"
 
 #include <QDialog>
 #include <functional>
+#include <string>
 
 class QFrame;
-class QImage;
+class QPaintDevice;
 class QPushButton;
 class TGraphwin;
 class TPaintBox;
@@ -38,9 +40,10 @@ public:
     void BitBtn4Click(); // "Printer Setup"
     void BitBtn2Click(); // "Print"; the window stays open
 
-    // Draws the pages of a print of PW x PH printer pixels, one image at the
-    // printer's resolution each, and hands each on as it is finished.
-    void PrintPages(int PW, int PH, int fontSize, const std::function<void(const QImage&)>& page);
+    // Draws the print on a printer or PDF writer, a new page of it for each
+    // further sheet of a table; the number of pages, 0 when the device
+    // cannot start printing.
+    int PrintPages(QPaintDevice& device);
 
     // Printer pixels per screen pixel (graph) or per schematic unit.
     int PrintScale = 3;
@@ -66,6 +69,10 @@ private:
     void DrawPage(TCanvas& canvas, int PW, int PH, int PWp, int PHp, int divisor, bool printer,
                   const std::function<void()>& newPage);
     TGraphPageTexts GraphTexts() const;
+    // Renders the print in memory and only then replaces the file; the
+    // number of pages. Throws IoError and leaves the file as it was when it
+    // cannot be written.
+    int PrintToPdfFile(const std::string& file);
 
     QWidget& mainWindow_;
     TGraphwin& graph_;

@@ -21,10 +21,17 @@
 
 namespace {
 
+// Poppler draws a line thinner than a pixel one pixel wide at full strength,
+// where the image page's pixel averaged it with the paper: near ink, the
+// new page may be that much darker. The stored pictures are within 32 of the
+// page, so a shade may be lighter by 64 and that.
+constexpr TPageTolerance kTolerance{96, 64, 224};
+
 struct TPrintCase
 {
     const char* name;
     int pages;
+    const char* kind; // in the file's name
 };
 
 class PrintedPages : public ResultsWindowFixture, public ::testing::WithParamInterface<TPrintCase>
@@ -42,12 +49,6 @@ protected:
                                     QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         p.setResolution(kPrinterDpi);
         ShowActive();
-    }
-
-    void TearDown() override
-    {
-        Printer().setOutputFileName({});
-        ResultsWindowFixture::TearDown();
     }
 
     // Sets up what the case prints; true for the schematic.
@@ -74,9 +75,9 @@ protected:
     }
 
     // Prints from the preview as the user does; the file written.
-    QString Print(bool schematic)
+    QString Print(bool schematic, const char* kind)
     {
-        const QString file = dir.filePath(QString("%1.pdf").arg(GetParam().name));
+        const QString file = dir.filePath(QString("lowpass7-%1.pdf").arg(kind));
         Printer().setOutputFileName(file);
         WhenShown<TPrntPrev>([](TPrntPrev* d) {
             QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
@@ -91,6 +92,12 @@ protected:
         return file;
     }
 
+    void TearDown() override
+    {
+        Printer().setOutputFileName({});
+        ResultsWindowFixture::TearDown();
+    }
+
     QTemporaryDir dir;
     TPrntPrev preview{mainWindow, w};
 };
@@ -100,8 +107,25 @@ protected:
 TEST_P(PrintedPages, LookAsTheyDid)
 {
     const TPrintCase c = GetParam();
-    const QString pdf = Print(Prepare(c.name));
+    const QString pdf = Print(Prepare(c.name), c.kind);
     ASSERT_EQ(PdfPageCount(pdf), c.pages);
+#ifdef TARVO_ARTIFACTS
+    QDir().mkpath(TARVO_ARTIFACTS);
+    const QString kept = QString(TARVO_ARTIFACTS) + "/printed_" + c.name + ".pdf";
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+#endif
+    if (std::string(c.name) == "table") {
+        // The text as such: every cell of every row, in order.
+        const std::string text = PdfText(pdf);
+        size_t at = 0;
+        for (int r = 1; r < w.StringGrid1->rowCount(); ++r)
+            for (int col : {0, 4, 8}) {
+                const std::string cell = w.StringGrid1->item(r, col)->text().toStdString();
+                at = text.find(cell, at);
+                ASSERT_NE(at, std::string::npos) << "row " << r << " column " << col << ": " << cell;
+            }
+    }
     const std::vector<QImage> pages = RenderPdfPages(pdf, 150);
     ASSERT_EQ(pages.size(), size_t(c.pages));
     for (int i = 0; i < c.pages; ++i) {
@@ -119,15 +143,20 @@ TEST_P(PrintedPages, LookAsTheyDid)
         const QImage expected(reference);
         ASSERT_FALSE(expected.isNull()) << reference.toStdString();
         ASSERT_EQ(expected.size(), pages[i].size()) << name.toStdString();
-        const TPageDifference d = ComparePages(expected, pages[i]);
+        const TPageDifference d = ComparePages(expected, pages[i], kTolerance);
+#ifdef TARVO_ARTIFACTS
+        d.map.save(QString(TARVO_ARTIFACTS) + "/" + name + "_differences.png");
+#endif
         EXPECT_GT(d.inked, 1000) << name.toStdString();
-        EXPECT_LE(d.differing, 0) << name.toStdString() << ": " << d.differing << " of " << d.inked
-                                  << " inked pixels differ";
+        // A few pixels of glyph edges, where hinting and anti-aliasing part ways.
+        EXPECT_LE(d.differing, d.inked / 1000)
+            << name.toStdString() << ": " << d.differing << " of " << d.inked << " inked pixels differ";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lowpass7, PrintedPages,
-                         ::testing::Values(TPrintCase{"schematic", 1}, TPrintCase{"graph", 1},
-                                           TPrintCase{"smith", 1}, TPrintCase{"unstable", 1},
-                                           TPrintCase{"table", 4}),
+                         ::testing::Values(TPrintCase{"schematic", 1, "schematic"},
+                                           TPrintCase{"graph", 1, "graph"}, TPrintCase{"smith", 1, "graph"},
+                                           TPrintCase{"unstable", 1, "graph"},
+                                           TPrintCase{"table", 4, "table"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,14 +1,17 @@
 // The print preview over the results window: its window and scale buttons,
-// printing to PDF (one job, a page per sheet), the pages at 600 dpi, and what
-// it leaves behind when it closes.
+// printing to PDF (one job, a page per sheet, figures and text, written whole
+// or not at all), and what it leaves behind when it closes.
 #include "core/widgets/RealEdit.h"
+#include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/QtCanvas.h"
 #include "platform/widgets/Printer.h"
 #include "results/widgets/PrntPrev.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/CircuitBuilder.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/ResultsWindowFixture.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/WhenShown.h"
 
 #include <QFile>
@@ -24,11 +27,15 @@
 
 namespace {
 
-const QRgb kRed = qRgb(255, 0, 0);
-
 bool White(QRgb p)
 {
     return (p & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// The red trace, or its edge blended with the paper.
+bool Reddish(QRgb p)
+{
+    return qRed(p) - qGreen(p) > 60 && qRed(p) - qBlue(p) > 60;
 }
 
 // Non-white pixels of an image region.
@@ -42,12 +49,19 @@ int Ink(const QImage& image, const QRect& region)
     return n;
 }
 
+// Printer pixels at 600 dpi to pixels of a page rendered at 150 dpi.
+QRect At150(const QRect& r)
+{
+    return QRect(r.left() / 4, r.top() / 4, r.width() / 4, r.height() / 4);
+}
+
 class PrntPrevTest : public ResultsWindowFixture
 {
 protected:
     void SetUp() override
     {
         ResultsWindowFixture::SetUp();
+        Environment.filename = dir.filePath("lowpass7.cct").toStdString();
         mainWindow.setWindowTitle("Tarvo99 - lowpass7.cct");
         // An 8 x 11 inch page at 600 dpi: 4800 x 6600 printer pixels, printed to a PDF file.
         QPrinter& p = Printer();
@@ -91,6 +105,14 @@ protected:
         return PdfPageCount(dir.filePath("print.pdf"));
     }
 
+    // Prints from the preview as the user does.
+    void PrintFromPreview(bool schematic)
+    {
+        Preview(schematic, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
+    }
+
+    QString Pdf() const { return dir.filePath("print.pdf"); }
+
     // The pages as small PNG pictures, for a person to look at.
     void SavePdfPages(const QString& name)
     {
@@ -123,6 +145,14 @@ protected:
         probe.SetFontName(mainWindow.font().family().toStdString());
         probe.SetFontSize(3);
         SampleTextSize(probe, tw, th);
+    }
+
+    // The plot rectangle of a graph page at scale 3, in printer pixels.
+    QRect PlotOnPage()
+    {
+        int tw = 0, th = 0;
+        PageTextSize(tw, th);
+        return QRect(240 + tw, 330 + 2 * th, w.PaintBox1->width() * 3, w.PaintBox1->height() * 3);
     }
 
     // Data rows that fill the first two table pages of a 4800 x 6600 print
@@ -251,55 +281,94 @@ TEST_F(PrntPrevTest, TheDefaultPdfFollowsTheDocumentAndAChosenFileStays)
     EXPECT_FALSE(QFile::exists(dir.filePath("third.pdf")));
 }
 
-TEST_F(PrntPrevTest, PagesAt600DpiKeepTheGraphInsideItsPlot)
+TEST_F(PrntPrevTest, TheTextOfThePagesCanBeFoundInThePdf)
 {
-    NegativeResistance();
-    const int plotW = w.PaintBox1->width() * 3;
-    const int plotH = w.PaintBox1->height() * 3;
-    std::vector<QImage> pages;
-    Preview(false, [&](TPrntPrev* d) {
-        d->PrintPages(4800, 6600, PrinterFontSize(3, 96, 600), [&](const QImage& page) {
-            pages.push_back(page.scaled(page.size() / 4)); // enough to look at, a sixteenth of the memory
-            // The plot rectangle, from the page's font.
-            int tw = 0, th = 0;
-            PageTextSize(tw, th);
-            const QRect plot(240 + tw, 330 + 2 * th, plotW, plotH);
-            // The trace colour inside the plot.
-            int red = 0;
-            for (int y = plot.top(); y < plot.bottom(); y += 2)
-                for (int x = plot.left(); x < plot.right(); x += 2)
-                    red += page.pixel(x, y) == kRed;
-            EXPECT_GT(red, 20);
-            // Hatching inside the plot; none above, beside or below it, where a chart has no labels.
-            EXPECT_GT(Ink(page, plot.adjusted(10, 10, -10, -10)), plotW * plotH / 50);
-            EXPECT_EQ(Ink(page, QRect(0, 0, 4800, 320)), 0);
-
-            EXPECT_EQ(Ink(page, QRect(plot.right() + 2, 0, 4800, plot.bottom())), 0);
-            EXPECT_EQ(Ink(page, QRect(0, plot.bottom() + 8 * th + 2, 4800, 6600)), 0);
-        });
-    });
-    ASSERT_EQ(pages.size(), 1u);
-#ifdef TARVO_ARTIFACTS
-    pages[0].save(QString(TARVO_ARTIFACTS) + "/print_page_graph_600dpi.png");
-#endif
+    TheSchema.Xax.numpoints = 40;
+    w.List1Click();
+    PrintFromPreview(false);
+    const std::string text = PdfText(Pdf());
+    EXPECT_NE(text.find("Tarvo99 - lowpass7.cct"), std::string::npos);
+    for (const char* heading : {"Freq", "S11Mag", "S11Ang", "S21Mag", "S21Ang", "S12Mag", "S12Ang", "S22Ang"})
+        EXPECT_NE(text.find(heading), std::string::npos) << heading;
+    for (int r : {1, 20, 41}) {
+        const std::string cell = w.StringGrid1->item(r, 0)->text().toStdString() + " ";
+        EXPECT_NE(text.find(w.StringGrid1->item(r, 0)->text().toStdString()), std::string::npos) << cell;
+        EXPECT_NE(text.find(w.StringGrid1->item(r, 2)->text().toStdString()), std::string::npos) << r;
+    }
 }
 
-TEST_F(PrntPrevTest, TablePagesAt600DpiCarryTheCaptionOnTheFirstOnly)
+TEST_F(PrntPrevTest, PagesKeepTheGraphInsideItsPlot)
+{
+    NegativeResistance();
+    PrintFromPreview(false);
+    const std::vector<QImage> pages = RenderPdfPages(Pdf(), 150);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages[0];
+    ASSERT_EQ(page.size(), QSize(1200, 1650));
+    const QRect plot = At150(PlotOnPage());
+    // The trace colour inside the plot.
+    int red = 0;
+    for (int y = plot.top(); y < plot.bottom(); ++y)
+        for (int x = plot.left(); x < plot.right(); ++x)
+            red += Reddish(page.pixel(x, y));
+    EXPECT_GT(red, 20);
+    // Hatching inside the plot; none above, beside or below it, where a chart has no labels.
+    EXPECT_GT(Ink(page, plot.adjusted(3, 3, -3, -3)), plot.width() * plot.height() / 10);
+    EXPECT_EQ(Ink(page, QRect(0, 0, 1200, 80)), 0);
+    EXPECT_EQ(Ink(page, QRect(plot.right() + 2, 0, 1200, plot.bottom())), 0);
+    int tw = 0, th = 0;
+    PageTextSize(tw, th);
+    EXPECT_EQ(Ink(page, QRect(0, plot.bottom() + (8 * th) / 4 + 2, 1200, 1650)), 0);
+}
+
+TEST_F(PrntPrevTest, AnInvertingHatchDrawnTwiceIsClearAgain)
+{
+    // A negative stability factor hatches the whole plot, then the circle,
+    // which clears the hatch inside it: the r = 1/2 circle about 1/3 with radius 2/3.
+    NegativeResistance();
+    PrintFromPreview(false);
+    const QRect plot = PlotOnPage();
+    const int R = (std::min(plot.width(), plot.height()) - 20) / 2;
+    const QPoint centre = plot.center();
+    auto square = [&](double re, double im) {
+        return QRect(centre.x() + int(re * R) - 24, centre.y() - int(im * R) - 24, 48, 48);
+    };
+    // 600 dpi crops: outside the unit circle, in the plot's corner; inside
+    // the stability circle, between the grid's circles.
+    const QRect outside = square(-1.1, 0.95);
+    const QRect inside = square(0.55, 0.42);
+    const QImage out = RenderPdfRegion(Pdf(), 600, outside);
+    const QImage in = RenderPdfRegion(Pdf(), 600, inside);
+    ASSERT_EQ(out.size(), QSize(48, 48));
+    // Lines one pixel wide, 8 pixels apart: about an eighth of the square.
+    EXPECT_GT(Ink(out, out.rect()), 48 * 48 / 12);
+    EXPECT_LT(Ink(in, in.rect()), 48 * 48 / 40);
+}
+
+TEST_F(PrntPrevTest, TablePagesCarryTheCaptionOnTheFirstOnly)
 {
     TheSchema.Xax.numpoints = TableRowsForThreePages(60) - 1;
     w.List1Click();
-    std::vector<int> captionInk;
-    Preview(false, [&](TPrntPrev* d) {
-        d->PrintPages(4800, 6600, PrinterFontSize(3, 96, 600), [&](const QImage& page) {
-            // The caption's place, at a twentieth of the page; the rows below.
-            captionInk.push_back(Ink(page, QRect(240, 330, 600, 20)));
-            EXPECT_GT(Ink(page, QRect(240, 500, 4000, 5500)), 1000);
-        });
-    });
-    ASSERT_EQ(captionInk.size(), 3u);
-    EXPECT_GT(captionInk[0], 100);
-    EXPECT_EQ(captionInk[1], 0);
-    EXPECT_EQ(captionInk[2], 0);
+    PrintFromPreview(false);
+    const std::vector<QImage> pages = RenderPdfPages(Pdf(), 150);
+    ASSERT_EQ(pages.size(), 3u);
+    // The caption's place, at a twentieth of the page; the rows below.
+    EXPECT_GT(Ink(pages[0], At150(QRect(240, 330, 600, 24))), 20);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(Ink(pages[i], At150(QRect(240, 500, 4000, 5500))), 1000) << i;
+    EXPECT_EQ(Ink(pages[1], At150(QRect(240, 330, 600, 24))), 0);
+    EXPECT_EQ(Ink(pages[2], At150(QRect(240, 330, 600, 24))), 0);
+    // The caption once, the headings once, every row once.
+    const std::string text = PdfText(Pdf());
+    auto count = [&](const std::string& s) {
+        int n = 0;
+        for (size_t at = text.find(s); at != std::string::npos; at = text.find(s, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Tarvo99 - lowpass7.cct"), 1);
+    EXPECT_EQ(count("S21Mag"), 1);
+    EXPECT_EQ(count(w.StringGrid1->item(w.StringGrid1->rowCount() - 1, 0)->text().toStdString()), 1);
 }
 
 TEST_F(PrntPrevTest, ClosingPutsTheScreenColoursBack)
@@ -342,6 +411,59 @@ TEST_F(PrntPrevTest, TheCursorMovesOnTheScreenAfterThePreview)
         w.Repaint();
         EXPECT_EQ(moved, w.PaintBox1->Image()) << "kind " << kind;
         preview.PrintScale = 3;
+    }
+}
+
+TEST_F(PrntPrevTest, APrintThatCannotWriteItsFileSaysSoAndKeepsTheEarlierFile)
+{
+    w.SqrgridClick();
+    struct Case
+    {
+        const char* name;
+        ChildLimits limits;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"beyond the file-size limit", {1024, false}, "File too large"},
+        {"a folder that takes no new file", {-1, true}, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        Printer().setOutputFileName(folder.filePath("print.pdf"));
+        const std::string pdf = folder.filePath("print.pdf").toStdString();
+        PrintFromPreview(false);
+        const std::string earlier = ReadAll(pdf);
+        ASSERT_GT(earlier.size(), 1024u);
+        // The file itself may be replaced: only the folder or the limit stands in the way.
+        QFile::setPermissions(QString::fromStdString(pdf), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ReadOther |
+                                                               QFileDevice::WriteOther);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther);
+        if (c.limits.ordinaryUser)
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+        // The child prints as the button does and reports the box it showed.
+        const ChildOutcome out = RunInChild(c.limits, [&] {
+            ScriptedMessageBoxes boxes({MsgResult::Ok});
+            PrintSchematic = false;
+            preview.FormShow();
+            GuardedHandler([&] { preview.BitBtn2Click(); });
+            preview.FormClose();
+            if (boxes.Texts().size() != 1)
+                throw std::runtime_error("no box");
+            throw std::runtime_error(boxes.Texts()[0]);
+        });
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(out.ran);
+        EXPECT_NE(out.what.find("Cannot print to the file"), std::string::npos) << out.what;
+        EXPECT_NE(out.what.find(pdf), std::string::npos) << out.what;
+        EXPECT_NE(out.what.find(c.reason), std::string::npos) << out.what;
+        EXPECT_EQ(ReadAll(pdf), earlier);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"print.pdf"});
     }
 }
 

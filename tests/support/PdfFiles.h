@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QSizeF>
 #include <QStandardPaths>
 #include <QString>
@@ -74,6 +75,17 @@ inline std::vector<QImage> RenderPdfPages(const QString& pdf, int dpi)
     return pages;
 }
 
+// The box (in pixels at dpi) of the first page, rendered at dpi.
+inline QImage RenderPdfRegion(const QString& pdf, int dpi, const QRect& box)
+{
+    QTemporaryDir dir;
+    RunPopplerTool("pdftoppm",
+                   {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-x", QString::number(box.x()), "-y",
+                    QString::number(box.y()), "-W", QString::number(box.width()), "-H",
+                    QString::number(box.height()), "-png", "-singlefile", pdf, dir.filePath("region")});
+    return QImage(dir.filePath("region.png")).convertToFormat(QImage::Format_RGB32);
+}
+
 // A page as a small picture to keep: every channel in five steps (0, 64,
 // 128, 192, 255), so no colour moves by more than 32.
 inline QImage StoredPage(const QImage& page)
@@ -91,14 +103,26 @@ struct TPageDifference
 {
     int differing = 0; // pixels that neither rendering explains
     int inked = 0;     // non-white pixels of the expected page
+    QImage map;        // the expected page, faded, with those pixels in red
 };
 
-// A pixel of one page counts as explained when each colour channel lies
-// within `tolerance` of the range its 3 x 3 neighbourhood spans on the other
-// page, and the other way round: edges that anti-aliasing moves by less than
-// a pixel, or shades a little differently, pass; a missing, added or moved
-// figure or text does not.
-inline TPageDifference ComparePages(const QImage& expected, const QImage& actual, int tolerance = 64)
+// How far the actual rendering may differ from the expected one within a
+// pixel: lighter, darker on blank paper, and darker where the expected page
+// has ink close by.
+struct TPageTolerance
+{
+    int lighter = 64;
+    int darker = 64;
+    int darkerNearInk = 64;
+};
+
+// A pixel of the actual page counts as explained when each colour channel
+// lies within the tolerance of the range its 3 x 3 neighbourhood spans on
+// the expected page, and the other way round: edges that anti-aliasing
+// moves by less than a pixel, or shades a little differently, pass; a
+// missing, added or moved figure or text does not.
+inline TPageDifference ComparePages(const QImage& expected, const QImage& actual,
+                                    TPageTolerance tolerance = {})
 {
     TPageDifference d;
     if (expected.size() != actual.size()) {
@@ -108,7 +132,10 @@ inline TPageDifference ComparePages(const QImage& expected, const QImage& actual
     auto at = [](const QImage& image, int x, int y) {
         return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
     };
-    auto unexplained = [&](const QImage& a, const QImage& b, int x, int y) {
+    // a's pixel against b's neighbourhood; a may be darker than it by
+    // `darker` (`nearInk` where b has ink) and lighter by `lighter`.
+    auto unexplained = [&](const QImage& a, const QImage& b, int x, int y, int darker, int nearInk,
+                           int lighter) {
         const QRgb p = at(a, x, y);
         const int channel[3] = {qRed(p), qGreen(p), qBlue(p)};
         int lo[3] = {255, 255, 255};
@@ -122,17 +149,25 @@ inline TPageDifference ComparePages(const QImage& expected, const QImage& actual
                     hi[k] = std::max(hi[k], c[k]);
                 }
             }
+        const bool ink = std::min({lo[0], lo[1], lo[2]}) < 224;
         for (int k = 0; k < 3; ++k)
-            if (channel[k] < lo[k] - tolerance || channel[k] > hi[k] + tolerance)
+            if (channel[k] < lo[k] - (ink ? nearInk : darker) || channel[k] > hi[k] + lighter)
                 return true;
         return false;
     };
     const QImage a = expected.convertToFormat(QImage::Format_RGB32);
     const QImage b = actual.convertToFormat(QImage::Format_RGB32);
+    d.map = QImage(a.size(), QImage::Format_RGB32);
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
-            d.inked += (at(a, x, y) & 0xFFFFFF) != 0xFFFFFF;
-            d.differing += unexplained(a, b, x, y) || unexplained(b, a, x, y);
+            const QRgb p = at(a, x, y);
+            d.inked += (p & 0xFFFFFF) != 0xFFFFFF;
+            const bool differs =
+                unexplained(b, a, x, y, tolerance.darker, tolerance.darkerNearInk, tolerance.lighter) ||
+                unexplained(a, b, x, y, tolerance.lighter, tolerance.lighter, tolerance.darker);
+            d.differing += differs;
+            const int fade = 192 + qGray(p) / 4;
+            d.map.setPixel(x, y, differs ? qRgb(255, 0, 0) : qRgb(fade, fade, fade));
         }
     return d;
 }
