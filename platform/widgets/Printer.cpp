@@ -3,8 +3,6 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -29,12 +27,6 @@ QPrinter& Printer()
         return p;
     }();
     return *printer;
-}
-
-std::string DefaultPdfName(const std::string& documentFile)
-{
-    const QFileInfo info(QString::fromStdString(documentFile));
-    return info.dir().filePath(info.completeBaseName() + ".pdf").toStdString();
 }
 
 bool ShowPrinterSetup(QPrinter& printer)

@@ -1,7 +1,7 @@
 #pragma once
 // The program's one printer and its set-up dialog. The printer works at a
 // fixed 600 dots per inch, so every printed size follows from that number;
-// without a real printer it prints to a PDF file. The set-up dialog goes
+// without a system printer it prints to PDF files. The set-up dialog goes
 // through a hook, as the file choosers do: the program installs Qt's print
 // dialog, tests answer it.
 #include <deque>
@@ -15,9 +15,6 @@ inline constexpr int kPrinterDpi = 600;
 
 // Made on first use: the system's default printer, or a PDF file.
 QPrinter& Printer();
-// The PDF file printed to when none was chosen: the document's name with
-// ".pdf", in its folder.
-std::string DefaultPdfName(const std::string& documentFile);
 
 // PrinterSetupDialog1: lets the user choose the printer (or file), paper and
 // orientation; false when cancelled. The resolution stays at kPrinterDpi.

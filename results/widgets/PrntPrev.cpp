@@ -104,6 +104,8 @@ TPrntPrev::TPrntPrev(QWidget& mainWindow, TGraphwin& graph) : mainWindow_(mainWi
     Shape1 = MakeShadow(this);
     Shape2 = MakeShadow(this);
     PaintBox1 = new TPaintBox(this);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, Guarded([this] { BitBtn3Click(); }));
@@ -169,6 +171,9 @@ void TPrntPrev::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Panel1->setGeometry(0, 0, width(), 25);
+    const int line = StatusLabel->fontMetrics().height() + 2;
+    StatusLabel->setGeometry(4, height() - line - 2, width() - 8, line);
+    ShowStatus(status_);
     GuardedHandler([this] { FormPaint(); });
 }
 
@@ -280,6 +285,21 @@ void TPrntPrev::BitBtn4Click()
     FormPaint();
 }
 
+TPrintKind TPrntPrev::PrintKind() const
+{
+    if (PrintSchematic)
+        return TPrintKind::Schematic;
+    return GraphKind == 6 ? TPrintKind::Table : TPrintKind::Graph;
+}
+
+void TPrntPrev::ShowStatus(const QString& text)
+{
+    // Shortened in the middle when the window is too narrow; the tip holds it whole.
+    status_ = text;
+    StatusLabel->setToolTip(text);
+    StatusLabel->setText(StatusLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, StatusLabel->width()));
+}
+
 int TPrntPrev::PrintPages(QPaintDevice& device)
 {
     const int ppi = device.logicalDpiY();
@@ -328,21 +348,29 @@ int TPrntPrev::PrintToPdfFile(const std::string& file)
 void TPrntPrev::BitBtn2Click()
 {
     BusyCursor busy;
+    ShowStatus({});
     QPrinter& printer = Printer();
+    auto pagesText = [](int pages) {
+        return pages == 1 ? QString("1 page") : QString("%1 pages").arg(pages);
+    };
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        // A file chosen in Print Setup stays; one we named follows the document, so
-        // printing another document never writes over the first one's file.
+        // A file chosen in Print Setup stays; one we named follows the document
+        // and what is printed, so no print writes over another one's file.
         static QString namedByUs;
         if (printer.outputFileName().isEmpty() || printer.outputFileName() == namedByUs) {
-            namedByUs = QString::fromStdString(DefaultPdfName(Environment.filename));
+            namedByUs = QString::fromStdString(DefaultPrintFile(Environment.filename, PrintKind()));
             printer.setOutputFileName(namedByUs);
         }
-        PrintToPdfFile(printer.outputFileName().toStdString());
+        const int pages = PrintToPdfFile(printer.outputFileName().toStdString());
+        ShowStatus("Printed " + pagesText(pages) + " to " + printer.outputFileName());
         return;
     }
-    if (PrintPages(printer) == 0) {
+    const int pages = PrintPages(printer);
+    if (pages == 0) {
         // No page was printed: say so instead of passing for a success.
         ShowMessageBox("The printer " + printer.printerName().toStdString() + " cannot start printing",
                        MsgSymbol::Error, MsgButtons::Ok);
+        return;
     }
+    ShowStatus("Sent " + pagesText(pages) + " to the printer " + printer.printerName());
 }

@@ -4,15 +4,19 @@
 // schematic, the graph with its labels or the data table, with the print
 // scale, the printer set-up and Print. While it is open the configuration's
 // screen colours and their printer twins have changed places. Pages are
-// printed as figures and text; a print to PDF is written whole or not at all.
+// printed as figures and text; a print to PDF goes to the file of what is
+// printed (results/PrintFiles.h), written whole or not at all.
 
+#include "results/PrintFiles.h"
 #include "results/PrintPage.h"
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <string>
 
 class QFrame;
+class QLabel;
 class QPaintDevice;
 class QPushButton;
 class TGraphwin;
@@ -40,6 +44,8 @@ public:
     void BitBtn4Click(); // "Printer Setup"
     void BitBtn2Click(); // "Print"; the window stays open
 
+    // What the preview shows and Print prints.
+    TPrintKind PrintKind() const;
     // Draws the print on a printer or PDF writer, a new page of it for each
     // further sheet of a table; the number of pages, 0 when the device
     // cannot start printing.
@@ -59,6 +65,8 @@ public:
     TPaintBox* PaintBox1;
     QFrame* Shape1;
     QFrame* Shape2;
+    // Where the last print went.
+    QLabel* StatusLabel;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,11 +81,13 @@ private:
     // number of pages. Throws IoError and leaves the file as it was when it
     // cannot be written.
     int PrintToPdfFile(const std::string& file);
+    void ShowStatus(const QString& text);
 
     QWidget& mainWindow_;
     TGraphwin& graph_;
     // The colours are exchanged once per opening and put back once.
     bool coloursExchanged_ = false;
+    QString status_;
 };
 
 // The one preview, made at program start; null until then.

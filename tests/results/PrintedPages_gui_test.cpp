@@ -74,11 +74,11 @@ protected:
         return false;
     }
 
-    // Prints from the preview as the user does; the file written.
+    // Prints from the preview as the user does; the file written, which
+    // follows the document and what is printed.
     QString Print(bool schematic, const char* kind)
     {
         const QString file = dir.filePath(QString("lowpass7-%1.pdf").arg(kind));
-        Printer().setOutputFileName(file);
         WhenShown<TPrntPrev>([](TPrntPrev* d) {
             QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
             d->reject();
@@ -92,12 +92,6 @@ protected:
         return file;
     }
 
-    void TearDown() override
-    {
-        Printer().setOutputFileName({});
-        ResultsWindowFixture::TearDown();
-    }
-
     QTemporaryDir dir;
     TPrntPrev preview{mainWindow, w};
 };
@@ -109,6 +103,7 @@ TEST_P(PrintedPages, LookAsTheyDid)
     const TPrintCase c = GetParam();
     const QString pdf = Print(Prepare(c.name), c.kind);
     ASSERT_EQ(PdfPageCount(pdf), c.pages);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}), QStringList{QFileInfo(pdf).fileName()});
 #ifdef TARVO_ARTIFACTS
     QDir().mkpath(TARVO_ARTIFACTS);
     const QString kept = QString(TARVO_ARTIFACTS) + "/printed_" + c.name + ".pdf";

@@ -1,6 +1,7 @@
-// The print preview over the results window: its window and scale buttons,
-// printing to PDF (one job, a page per sheet, figures and text, written whole
-// or not at all), and what it leaves behind when it closes.
+// The print preview over the results window: its window, buttons and scale,
+// printing to PDF files (one job, a page per sheet, a file for each kind of
+// print, written whole or not at all), the printer set-up, and what it leaves
+// behind when it closes.
 #include "core/widgets/RealEdit.h"
 #include "platform/GuardedHandler.h"
 #include "platform/MessageBox.h"
@@ -17,10 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -63,14 +62,13 @@ protected:
         ResultsWindowFixture::SetUp();
         Environment.filename = dir.filePath("lowpass7.cct").toStdString();
         mainWindow.setWindowTitle("Tarvo99 - lowpass7.cct");
-        // An 8 x 11 inch page at 600 dpi: 4800 x 6600 printer pixels, printed to a PDF file.
+        // An 8 x 11 inch page at 600 dpi: 4800 x 6600 printer pixels, printed to PDF files.
         QPrinter& p = Printer();
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setFullPage(true);
         p.setPageSize(QPageSize(QSizeF(8, 11), QPageSize::Inch));
         p.setPageOrientation(QPageLayout::Portrait);
         p.setResolution(kPrinterDpi);
-        p.setOutputFileName(dir.filePath("print.pdf"));
         ShowActive();
     }
 
@@ -95,35 +93,29 @@ protected:
         }
     }
 
-    // Prints from the preview; the number of pages in the file it wrote.
-    int PrintToPdf(bool schematic, const QString& artifact)
+    // Prints from the preview as the user does; what the status line said.
+    QString PrintFromPreview(bool schematic)
     {
-        QFile::remove(dir.filePath("print.pdf"));
-        Preview(schematic, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
-        EXPECT_TRUE(QFile::exists(dir.filePath("print.pdf")));
-        SavePdfPages(artifact);
-        return PdfPageCount(dir.filePath("print.pdf"));
+        QString status;
+        Preview(schematic, [&](TPrntPrev* d) {
+            QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+            status = d->StatusLabel->toolTip();
+        });
+        return status;
     }
 
-    // Prints from the preview as the user does.
-    void PrintFromPreview(bool schematic)
-    {
-        Preview(schematic, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
-    }
-
-    QString Pdf() const { return dir.filePath("print.pdf"); }
+    QString Pdf(const char* kind) const { return dir.filePath(QString("lowpass7-%1.pdf").arg(kind)); }
 
     // The pages as small PNG pictures, for a person to look at.
-    void SavePdfPages(const QString& name)
+    void SavePdfPages(const QString& pdf, const QString& name)
     {
 #ifdef TARVO_ARTIFACTS
-        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-        if (pdftoppm.isEmpty())
-            return;
         QDir().mkpath(TARVO_ARTIFACTS);
-        QProcess::execute(
-            pdftoppm, {"-r", "50", "-png", dir.filePath("print.pdf"), QString(TARVO_ARTIFACTS) + "/" + name});
+        const std::vector<QImage> pages = RenderPdfPages(pdf, 50);
+        for (size_t i = 0; i < pages.size(); ++i)
+            pages[i].save(QString("%1/%2-%3.png").arg(TARVO_ARTIFACTS, name).arg(i + 1));
 #else
+        (void)pdf;
         (void)name;
 #endif
     }
@@ -238,12 +230,18 @@ TEST_F(PrntPrevTest, ThePreviewShowsTextOnlyWithAFont)
     });
 }
 
-TEST_F(PrntPrevTest, OneFileForEachPrintWithAPagePerSheet)
+TEST_F(PrntPrevTest, EachKindOfPrintHasAFileOfItsOwnWithAPagePerSheet)
 {
-    EXPECT_EQ(PrintToPdf(true, "print_schematic"), 1);
+    QString status = PrintFromPreview(true);
+    EXPECT_EQ(status, "Printed 1 page to " + Pdf("schematic"));
+    EXPECT_EQ(PdfPageCount(Pdf("schematic")), 1);
+    SavePdfPages(Pdf("schematic"), "print_schematic");
 
     NegativeResistance();
-    EXPECT_EQ(PrintToPdf(false, "print_graph_circles"), 1);
+    status = PrintFromPreview(false);
+    EXPECT_EQ(status, "Printed 1 page to " + Pdf("graph"));
+    EXPECT_EQ(PdfPageCount(Pdf("graph")), 1);
+    SavePdfPages(Pdf("graph"), "print_graph_circles");
 
     // A table that puts one row on a third page.
     CirclesOn = false;
@@ -254,31 +252,33 @@ TEST_F(PrntPrevTest, OneFileForEachPrintWithAPagePerSheet)
     TheSchema.Xax.numpoints = rows - 1;
     w.List1Click();
     ASSERT_EQ(w.StringGrid1->rowCount(), rows + 1);
-    EXPECT_EQ(PrintToPdf(false, "print_table"), 3);
+    status = PrintFromPreview(false);
+    EXPECT_EQ(status, "Printed 3 pages to " + Pdf("table"));
+    EXPECT_EQ(PdfPageCount(Pdf("table")), 3);
+    SavePdfPages(Pdf("table"), "print_table");
+    // The earlier prints are still there, each in its own file.
+    EXPECT_EQ(PdfPageCount(Pdf("schematic")), 1);
+    EXPECT_EQ(PdfPageCount(Pdf("graph")), 1);
 }
 
-TEST_F(PrntPrevTest, TheDefaultPdfFollowsTheDocumentAndAChosenFileStays)
+TEST_F(PrntPrevTest, TheFileFollowsTheDocumentAndWhatIsPrintedAndAChosenFileStays)
 {
-    auto print = [&](const char* document) {
-        Environment.filename = dir.filePath(document).toStdString();
-        Preview(true, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
-    };
-    auto bytes = [&](const char* name) {
-        QFile f(dir.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    Printer().setOutputFileName({});
-    print("first.cct");
-    const QByteArray first = bytes("first.pdf");
-    ASSERT_FALSE(first.isEmpty());
-    print("second.cct");
-    EXPECT_FALSE(bytes("second.pdf").isEmpty());
-    EXPECT_EQ(bytes("first.pdf"), first);
+    auto print = [&](bool schematic) { return PrintFromPreview(schematic); };
+    auto bytes = [&](const char* name) { return ReadAll(dir.filePath(name).toStdString()); };
+    w.SqrgridClick();
+    Environment.filename = dir.filePath("first.cct").toStdString();
+    print(true);
+    const std::string first = bytes("first-schematic.pdf");
+    ASSERT_FALSE(first.empty());
+    Environment.filename = dir.filePath("second.cct").toStdString();
+    print(true);
+    EXPECT_FALSE(bytes("second-schematic.pdf").empty());
+    EXPECT_EQ(bytes("first-schematic.pdf"), first);
+    EXPECT_EQ(print(false), "Printed 1 page to " + dir.filePath("second-graph.pdf"));
 
     Printer().setOutputFileName(dir.filePath("chosen.pdf"));
-    print("third.cct");
-    EXPECT_FALSE(bytes("chosen.pdf").isEmpty());
-    EXPECT_FALSE(QFile::exists(dir.filePath("third.pdf")));
+    EXPECT_EQ(print(true), "Printed 1 page to " + dir.filePath("chosen.pdf"));
+    EXPECT_FALSE(bytes("chosen.pdf").empty());
 }
 
 TEST_F(PrntPrevTest, TheTextOfThePagesCanBeFoundInThePdf)
@@ -286,7 +286,7 @@ TEST_F(PrntPrevTest, TheTextOfThePagesCanBeFoundInThePdf)
     TheSchema.Xax.numpoints = 40;
     w.List1Click();
     PrintFromPreview(false);
-    const std::string text = PdfText(Pdf());
+    const std::string text = PdfText(Pdf("table"));
     EXPECT_NE(text.find("Tarvo99 - lowpass7.cct"), std::string::npos);
     for (const char* heading : {"Freq", "S11Mag", "S11Ang", "S21Mag", "S21Ang", "S12Mag", "S12Ang", "S22Ang"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
@@ -301,7 +301,7 @@ TEST_F(PrntPrevTest, PagesKeepTheGraphInsideItsPlot)
 {
     NegativeResistance();
     PrintFromPreview(false);
-    const std::vector<QImage> pages = RenderPdfPages(Pdf(), 150);
+    const std::vector<QImage> pages = RenderPdfPages(Pdf("graph"), 150);
     ASSERT_EQ(pages.size(), 1u);
     const QImage& page = pages[0];
     ASSERT_EQ(page.size(), QSize(1200, 1650));
@@ -337,8 +337,8 @@ TEST_F(PrntPrevTest, AnInvertingHatchDrawnTwiceIsClearAgain)
     // the stability circle, between the grid's circles.
     const QRect outside = square(-1.1, 0.95);
     const QRect inside = square(0.55, 0.42);
-    const QImage out = RenderPdfRegion(Pdf(), 600, outside);
-    const QImage in = RenderPdfRegion(Pdf(), 600, inside);
+    const QImage out = RenderPdfRegion(Pdf("graph"), 600, outside);
+    const QImage in = RenderPdfRegion(Pdf("graph"), 600, inside);
     ASSERT_EQ(out.size(), QSize(48, 48));
     // Lines one pixel wide, 8 pixels apart: about an eighth of the square.
     EXPECT_GT(Ink(out, out.rect()), 48 * 48 / 12);
@@ -350,7 +350,7 @@ TEST_F(PrntPrevTest, TablePagesCarryTheCaptionOnTheFirstOnly)
     TheSchema.Xax.numpoints = TableRowsForThreePages(60) - 1;
     w.List1Click();
     PrintFromPreview(false);
-    const std::vector<QImage> pages = RenderPdfPages(Pdf(), 150);
+    const std::vector<QImage> pages = RenderPdfPages(Pdf("table"), 150);
     ASSERT_EQ(pages.size(), 3u);
     // The caption's place, at a twentieth of the page; the rows below.
     EXPECT_GT(Ink(pages[0], At150(QRect(240, 330, 600, 24))), 20);
@@ -359,7 +359,7 @@ TEST_F(PrntPrevTest, TablePagesCarryTheCaptionOnTheFirstOnly)
     EXPECT_EQ(Ink(pages[1], At150(QRect(240, 330, 600, 24))), 0);
     EXPECT_EQ(Ink(pages[2], At150(QRect(240, 330, 600, 24))), 0);
     // The caption once, the headings once, every row once.
-    const std::string text = PdfText(Pdf());
+    const std::string text = PdfText(Pdf("table"));
     auto count = [&](const std::string& s) {
         int n = 0;
         for (size_t at = text.find(s); at != std::string::npos; at = text.find(s, at + 1))
@@ -430,8 +430,8 @@ TEST_F(PrntPrevTest, APrintThatCannotWriteItsFileSaysSoAndKeepsTheEarlierFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        Printer().setOutputFileName(folder.filePath("print.pdf"));
-        const std::string pdf = folder.filePath("print.pdf").toStdString();
+        Environment.filename = folder.filePath("lowpass7.cct").toStdString();
+        const std::string pdf = folder.filePath("lowpass7-graph.pdf").toStdString();
         PrintFromPreview(false);
         const std::string earlier = ReadAll(pdf);
         ASSERT_GT(earlier.size(), 1024u);
@@ -454,7 +454,7 @@ TEST_F(PrntPrevTest, APrintThatCannotWriteItsFileSaysSoAndKeepsTheEarlierFile)
             preview.FormClose();
             if (boxes.Texts().size() != 1)
                 throw std::runtime_error("no box");
-            throw std::runtime_error(boxes.Texts()[0]);
+            throw std::runtime_error(boxes.Texts()[0] + "|" + preview.StatusLabel->toolTip().toStdString());
         });
         QFile::setPermissions(folder.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -462,19 +462,25 @@ TEST_F(PrntPrevTest, APrintThatCannotWriteItsFileSaysSoAndKeepsTheEarlierFile)
         EXPECT_NE(out.what.find("Cannot print to the file"), std::string::npos) << out.what;
         EXPECT_NE(out.what.find(pdf), std::string::npos) << out.what;
         EXPECT_NE(out.what.find(c.reason), std::string::npos) << out.what;
+        EXPECT_EQ(out.what.find("Printed"), std::string::npos) << out.what;
         EXPECT_EQ(ReadAll(pdf), earlier);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"print.pdf"});
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"lowpass7-graph.pdf"});
     }
 }
 
-TEST_F(PrntPrevTest, APrintThatCannotStartSaysSo)
+TEST_F(PrntPrevTest, APrintIntoAMissingFolderSaysSo)
 {
-    Printer().setOutputFileName(dir.filePath("no/such/folder/print.pdf"));
+    Environment.filename = dir.filePath("no/such/folder/lowpass7.cct").toStdString();
     ScriptedMessageBoxes boxes({MsgResult::Ok});
-    Preview(false, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
+    QString status = "unset";
+    Preview(false, [&](TPrntPrev* d) {
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+        status = d->StatusLabel->toolTip();
+    });
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find("Cannot print to the file"), std::string::npos) << boxes.Texts()[0];
-    EXPECT_NE(boxes.Texts()[0].find("no/such/folder"), std::string::npos);
+    EXPECT_NE(boxes.Texts()[0].find("no/such/folder/lowpass7-graph.pdf"), std::string::npos);
+    EXPECT_EQ(status, "");
 }
 
 TEST_F(PrntPrevTest, PrinterSetupRepaintsThePreview)
