@@ -1,7 +1,6 @@
 // The main window's File > Print... and Print Setup...: the preview of the
 // schematic, and the printer set-up that the preview's button shares.
 #include "editor/Cctedit.h"
-#include "platform/widgets/Printer.h"
 #include "results/widgets/PrntPrev.h"
 
 void TDrawingEdit::Print1Click()
@@ -14,5 +13,5 @@ void TDrawingEdit::Print1Click()
 
 void TDrawingEdit::PrintSetup1Click()
 {
-    ShowPrinterSetup(Printer());
+    RunPrinterSetup(TPrintKind::Schematic);
 }

@@ -1,9 +1,9 @@
 #include "platform/widgets/Printer.h"
 
 #include "platform/MessageBox.h"
+#include "platform/widgets/PrinterSetupDialog.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -29,13 +29,13 @@ QPrinter& Printer()
     return *printer;
 }
 
-bool ShowPrinterSetup(QPrinter& printer)
+bool ShowPrinterSetup(QPrinter& printer, std::string& pdfFile)
 {
     if (!Handler()) {
         ReportHookFailure("printer set-up dialog with no handler");
         return false;
     }
-    const bool accepted = Handler()(printer);
+    const bool accepted = Handler()(printer, pdfFile);
     // A new printer or format brings its own resolution: the printed sizes rely on this one.
     printer.setResolution(kPrinterDpi);
     return accepted;
@@ -48,22 +48,24 @@ PrinterSetupHandler SetPrinterSetupHandler(PrinterSetupHandler handler)
     return previous;
 }
 
-bool ShowQtPrinterSetup(QPrinter& printer)
+bool ShowQtPrinterSetup(QPrinter& printer, std::string& pdfFile)
 {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle("Print Setup");
-    // Printer, paper and orientation only: the pages are the program's to choose.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    return dialog.exec() == QDialog::Accepted;
+    TPrinterSetupDialog dialog(ChoiceOf(printer, pdfFile), AvailablePrinters(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const TPrinterChoice choice = dialog.Choice();
+    ApplyChoice(printer, choice);
+    pdfFile = choice.file.toStdString();
+    return true;
 }
 
 ScriptedPrinterSetup::ScriptedPrinterSetup(std::initializer_list<PrinterSetupHandler> answers)
     : answers_(answers)
 {
-    previous_ = SetPrinterSetupHandler([this](QPrinter& printer) {
+    previous_ = SetPrinterSetupHandler([this](QPrinter& printer, std::string& pdfFile) {
         ++shown_;
         if (answers_.empty()) {
             ReportHookFailure("unanswered printer set-up dialog");
@@ -71,7 +73,7 @@ ScriptedPrinterSetup::ScriptedPrinterSetup(std::initializer_list<PrinterSetupHan
         }
         PrinterSetupHandler answer = std::move(answers_.front());
         answers_.pop_front();
-        return answer(printer);
+        return answer(printer, pdfFile);
     });
 }
 

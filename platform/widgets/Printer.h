@@ -16,19 +16,21 @@ inline constexpr int kPrinterDpi = 600;
 // Made on first use: the system's default printer, or a PDF file.
 QPrinter& Printer();
 
-// PrinterSetupDialog1: lets the user choose the printer (or file), paper and
-// orientation; false when cancelled. The resolution stays at kPrinterDpi.
-bool ShowPrinterSetup(QPrinter& printer);
+// PrinterSetupDialog1: the printer (a system printer or a PDF file), the
+// paper and the orientation, for a system printer its own choices, and for
+// a PDF file the file in pdfFile; false when cancelled. The resolution stays
+// at kPrinterDpi.
+bool ShowPrinterSetup(QPrinter& printer, std::string& pdfFile);
 
-using PrinterSetupHandler = std::function<bool(QPrinter&)>;
+using PrinterSetupHandler = std::function<bool(QPrinter&, std::string&)>;
 // Installs a handler and returns the previous one. Without one the dialog
 // cancels and is reported as a hook failure.
 PrinterSetupHandler SetPrinterSetupHandler(PrinterSetupHandler handler);
-// The non-native Qt dialog.
-bool ShowQtPrinterSetup(QPrinter& printer);
+// The non-native dialog "Print Setup".
+bool ShowQtPrinterSetup(QPrinter& printer, std::string& pdfFile);
 
 // Test hook: answers from a queue of handlers (each may change the printer and
-// says OK or Cancel) and counts the dialogs shown.
+// the file and says OK or Cancel) and counts the dialogs shown.
 class ScriptedPrinterSetup
 {
 public:

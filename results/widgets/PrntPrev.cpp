@@ -281,7 +281,7 @@ void TPrntPrev::BitBtn3Click()
 
 void TPrntPrev::BitBtn4Click()
 {
-    ShowPrinterSetup(Printer());
+    RunPrinterSetup(PrintKind());
     FormPaint();
 }
 
@@ -354,15 +354,9 @@ void TPrntPrev::BitBtn2Click()
         return pages == 1 ? QString("1 page") : QString("%1 pages").arg(pages);
     };
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        // A file chosen in Print Setup stays; one we named follows the document
-        // and what is printed, so no print writes over another one's file.
-        static QString namedByUs;
-        if (printer.outputFileName().isEmpty() || printer.outputFileName() == namedByUs) {
-            namedByUs = QString::fromStdString(DefaultPrintFile(Environment.filename, PrintKind()));
-            printer.setOutputFileName(namedByUs);
-        }
-        const int pages = PrintToPdfFile(printer.outputFileName().toStdString());
-        ShowStatus("Printed " + pagesText(pages) + " to " + printer.outputFileName());
+        const std::string file = PrintFiles.FileFor(Environment.filename, PrintKind());
+        const int pages = PrintToPdfFile(file);
+        ShowStatus("Printed " + pagesText(pages) + " to " + QString::fromStdString(file));
         return;
     }
     const int pages = PrintPages(printer);
@@ -373,4 +367,13 @@ void TPrntPrev::BitBtn2Click()
         return;
     }
     ShowStatus("Sent " + pagesText(pages) + " to the printer " + printer.printerName());
+}
+
+bool RunPrinterSetup(TPrintKind kind)
+{
+    std::string file = PrintFiles.FileFor(Environment.filename, kind);
+    if (!ShowPrinterSetup(Printer(), file))
+        return false;
+    PrintFiles.Choose(Environment.filename, kind, file);
+    return true;
 }

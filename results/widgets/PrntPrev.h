@@ -92,3 +92,8 @@ private:
 
 // The one preview, made at program start; null until then.
 extern TPrntPrev* PrntPrev;
+
+// PrinterSetupDialog1 for a print of this kind: the printer, paper and
+// orientation of every print, and the PDF file of this kind for the open
+// document. False when cancelled.
+bool RunPrinterSetup(TPrintKind kind);

@@ -4,17 +4,24 @@
 #include "platform/MessageBox.h"
 #include "platform/widgets/HelpViewer.h"
 #include "platform/widgets/Printer.h"
+#include "platform/widgets/PrinterSetupDialog.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
 #include "results/widgets/PrntPrev.h"
 #include "tests/support/CircuitBuilder.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,7 +109,7 @@ TEST_F(ResultsLinkTest, EachWindowsPrintPreviewsItsOwnPicture)
 TEST_F(ResultsLinkTest, PrintSetupAndThePreviewsButtonShareOneDialog)
 {
     std::vector<QPrinter*> printers;
-    auto answer = [&](QPrinter& p) {
+    auto answer = [&](QPrinter& p, std::string&) {
         printers.push_back(&p);
         return true;
     };
@@ -116,6 +123,45 @@ TEST_F(ResultsLinkTest, PrintSetupAndThePreviewsButtonShareOneDialog)
     ASSERT_EQ(setup.Shown(), 2);
     EXPECT_EQ(printers[0], &Printer());
     EXPECT_EQ(printers[1], &Printer());
+}
+
+TEST_F(ResultsLinkTest, PrintSetupOffersPaperOrientationAndTheFileOfWhatIsPrinted)
+{
+    QTemporaryDir dir;
+    Environment.filename = dir.filePath("lowpass7.cct").toStdString();
+    PrinterSetupHandler previous = SetPrinterSetupHandler(&ShowQtPrinterSetup);
+    QString offered;
+    WhenShown<TPrinterSetupDialog>([&](TPrinterSetupDialog* d) {
+        offered = d->FileEdit->text();
+        EXPECT_EQ(d->PrinterBox->currentText(), "PDF file");
+        EXPECT_TRUE(d->PaperBox->isVisible());
+        EXPECT_GT(d->PaperBox->count(), 1);
+        EXPECT_TRUE(d->LandscapeButton->isVisible());
+        EXPECT_EQ(d->Buttons->button(QDialogButtonBox::Ok)->text(), "OK");
+        SaveScreenshot(d, "print_setup_main_window");
+        QTest::mouseClick(d->LandscapeButton, Qt::LeftButton);
+        QTest::mouseClick(d->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    editor->findChild<QAction*>("PrintSetup1")->trigger();
+    EXPECT_EQ(offered, dir.filePath("lowpass7-schematic.pdf"));
+    EXPECT_EQ(Printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+    // The preview of the results offers the graph's file; Cancel keeps everything.
+    offered.clear();
+    WhenShown<TPrntPrev>([&](TPrntPrev* p) {
+        WhenShown<TPrinterSetupDialog>([&](TPrinterSetupDialog* d) {
+            offered = d->FileEdit->text();
+            QTest::mouseClick(d->PortraitButton, Qt::LeftButton);
+            QTest::mouseClick(d->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        QTest::mouseClick(p->BitBtn4, Qt::LeftButton);
+        p->reject();
+    });
+    graph.findChild<QAction*>("Print2")->trigger();
+    EXPECT_EQ(offered, dir.filePath("lowpass7-graph.pdf"));
+    EXPECT_EQ(Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    Printer().setPageOrientation(QPageLayout::Portrait);
+    SetPrinterSetupHandler(std::move(previous));
 }
 
 TEST_F(ResultsLinkTest, ClosingTheProgramWithThePreviewOpenKeepsTheScreenColours)

@@ -74,7 +74,7 @@ protected:
 
     void TearDown() override
     {
-        Printer().setOutputFileName({});
+        PrintFiles = TPrintFiles();
         ResultsWindowFixture::TearDown();
     }
 
@@ -261,7 +261,7 @@ TEST_F(PrntPrevTest, EachKindOfPrintHasAFileOfItsOwnWithAPagePerSheet)
     EXPECT_EQ(PdfPageCount(Pdf("graph")), 1);
 }
 
-TEST_F(PrntPrevTest, TheFileFollowsTheDocumentAndWhatIsPrintedAndAChosenFileStays)
+TEST_F(PrntPrevTest, TheFileFollowsTheDocumentAndAChosenFileStaysForItsKind)
 {
     auto print = [&](bool schematic) { return PrintFromPreview(schematic); };
     auto bytes = [&](const char* name) { return ReadAll(dir.filePath(name).toStdString()); };
@@ -274,11 +274,24 @@ TEST_F(PrntPrevTest, TheFileFollowsTheDocumentAndWhatIsPrintedAndAChosenFileStay
     print(true);
     EXPECT_FALSE(bytes("second-schematic.pdf").empty());
     EXPECT_EQ(bytes("first-schematic.pdf"), first);
-    EXPECT_EQ(print(false), "Printed 1 page to " + dir.filePath("second-graph.pdf"));
 
-    Printer().setOutputFileName(dir.filePath("chosen.pdf"));
-    EXPECT_EQ(print(true), "Printed 1 page to " + dir.filePath("chosen.pdf"));
-    EXPECT_FALSE(bytes("chosen.pdf").empty());
+    // A file chosen for the graph in the preview's set-up, which offers the graph's own file first.
+    std::string offered;
+    ScriptedPrinterSetup setup({[&](QPrinter&, std::string& file) {
+        offered = file;
+        file = dir.filePath("chosen.pdf").toStdString();
+        return true;
+    }});
+    Preview(false, [](TPrntPrev* d) { QTest::mouseClick(d->BitBtn4, Qt::LeftButton); });
+    EXPECT_EQ(offered, dir.filePath("second-graph.pdf").toStdString());
+    EXPECT_EQ(print(false), "Printed 1 page to " + dir.filePath("chosen.pdf"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("second-graph.pdf")));
+    // It is the graph's: the schematic keeps its own file.
+    EXPECT_EQ(print(true), "Printed 1 page to " + dir.filePath("second-schematic.pdf"));
+    EXPECT_EQ(print(false), "Printed 1 page to " + dir.filePath("chosen.pdf"));
+    // Until the document changes.
+    Environment.filename = dir.filePath("third.cct").toStdString();
+    EXPECT_EQ(print(false), "Printed 1 page to " + dir.filePath("third-graph.pdf"));
 }
 
 TEST_F(PrntPrevTest, TheTextOfThePagesCanBeFoundInThePdf)
@@ -483,19 +496,25 @@ TEST_F(PrntPrevTest, APrintIntoAMissingFolderSaysSo)
     EXPECT_EQ(status, "");
 }
 
-TEST_F(PrntPrevTest, PrinterSetupRepaintsThePreview)
+TEST_F(PrntPrevTest, ThePageSetUpReachesThePreviewAndThePdf)
 {
-    ScriptedPrinterSetup setup({[](QPrinter& p) {
+    ScriptedPrinterSetup setup({[](QPrinter& p, std::string&) {
+        p.setFullPage(false);
+        p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Landscape);
         return true;
     }});
     Preview(false, [](TPrntPrev* d) {
         EXPECT_EQ(d->PaintBox1->width(), 150);
         QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
-        // Landscape: 6600 x 4800 in the same window.
-        EXPECT_EQ(d->PaintBox1->width(), 206);
-        EXPECT_EQ(d->PaintBox1->height(), 150);
+        // A4 landscape inside 10-point margins: 6851 x 4792, wider than high.
+        EXPECT_GT(d->PaintBox1->width(), d->PaintBox1->height());
+        EXPECT_EQ(d->PaintBox1->width(), 6851 / d->PreviewReduction);
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
     });
     EXPECT_EQ(setup.Shown(), 1);
     EXPECT_EQ(Printer().resolution(), kPrinterDpi);
+    const QSizeF points = PdfPageSize(Pdf("graph"));
+    EXPECT_NEAR(points.width(), 842, 0.5);
+    EXPECT_NEAR(points.height(), 595, 0.5);
 }
