@@ -6,29 +6,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+
+namespace {
+
+// The smallest whole number at or above n / d, for d above 0.
+int ceilDiv(int64_t n, int64_t d)
+{
+    return static_cast<int>((n + d - 1) / d);
+}
+
+} // namespace
 
 int PreviewReductionFor(int PW, int PH, int W, int H)
 {
     const int quarterWindow = std::max((3 * std::min(W, H)) / 4, 1);
-    const int R = std::max(PW, PH) / quarterWindow;
-    // log2 of 0 has no value: a page smaller than the window is shown 1:1.
-    if (R < 1)
-        return 1;
-    const int n = static_cast<int>(std::nearbyint(std::log2(R) + 0.49));
-    return 1 << std::clamp(n, 0, 30);
+    return std::max(ceilDiv(std::max(PW, PH), quarterWindow), 1);
 }
 
-TPreviewLayout PreviewLayout(int PW, int PH, int W, int H)
+TPreviewLayout PreviewLayout(int PW, int PH, int W, int H, const TBox& area)
 {
     TPreviewLayout l;
-    l.reduction = PreviewReductionFor(PW, PH, W, H);
+    const int room = std::max(area.width - kPreviewShadow, 1);
+    const int height = std::max(area.height - kPreviewShadow, 1);
+    l.reduction = std::max({PreviewReductionFor(PW, PH, W, H), ceilDiv(PW, room), ceilDiv(PH, height)});
     l.page.height = PH / l.reduction;
     l.page.width = PW / l.reduction;
-    l.page.top = (H - l.page.height) / 2;
-    l.page.left = (W - l.page.width) / 2;
-    l.shadowRight = {l.page.left + l.page.width, l.page.top + 30, 30, l.page.height};
-    l.shadowBottom = {l.page.left + 30, l.page.top + l.page.height, l.page.width, 30};
+    l.page.top = area.top + (area.height - l.page.height - kPreviewShadow) / 2;
+    l.page.left = area.left + (area.width - l.page.width - kPreviewShadow) / 2;
+    l.shadowRight = {l.page.left + l.page.width, l.page.top + kPreviewShadow, kPreviewShadow, l.page.height};
+    l.shadowBottom = {l.page.left + kPreviewShadow, l.page.top + l.page.height, l.page.width, kPreviewShadow};
     return l;
 }
 

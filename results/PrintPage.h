@@ -23,20 +23,26 @@ struct TBox
     friend bool operator==(const TBox&, const TBox&) = default;
 };
 
-// Where the reduced page sits in a preview window of outer size W x H.
+// Where the reduced page sits in the preview window.
 struct TPreviewLayout
 {
-    int reduction = 1; // printer pixels per preview pixel, a power of two
+    int reduction = 1; // printer pixels per preview pixel
     TBox page;
     TBox shadowRight;  // Shape1
     TBox shadowBottom; // Shape2
 };
 
-// R = max(PW, PH) div ((3 min(W, H)) div 4) and the reduction 2^round(log2 R
-// + 0.49); a page smaller than three quarters of the window (R below 1) is
-// shown at 1.
+// The shadows lie this far to the right of and below the page.
+inline constexpr int kPreviewShadow = 30;
+
+// The smallest whole reduction that fits the larger side of the page into
+// three quarters of the smaller side of a window of outer size W x H, so the
+// page grows with the window; 1 for a page smaller than that.
 int PreviewReductionFor(int PW, int PH, int W, int H);
-TPreviewLayout PreviewLayout(int PW, int PH, int W, int H);
+// The page at that reduction, or at a larger one where the page and its
+// shadows would not fit the free area of the window (below the buttons),
+// standing with its shadows in the middle of the area.
+TPreviewLayout PreviewLayout(int PW, int PH, int W, int H, const TBox& area);
 
 // Font sizes in points: the preview's, and the printer's that makes a printed
 // text PrintScale printer pixels per pixel of an 8-point screen text. 0 draws

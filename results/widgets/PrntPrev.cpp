@@ -40,6 +40,15 @@ constexpr int kPreviewPpi = 96;
 // Doubling stops here: beyond it the schematic's and the plot's coordinates
 // would leave the 32-bit range of the drawing.
 constexpr int kMaxPrintScale = 1024;
+constexpr int kPanelHeight = 25;
+
+// The captions in the 8-point font the window's layout was made for, so the
+// four buttons fit its width side by side.
+QFont PanelFont(QFont font)
+{
+    font.setPointSize(8);
+    return font;
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* icon, const QString& caption)
 {
@@ -89,6 +98,7 @@ TPrntPrev::TPrntPrev(QWidget& mainWindow, TGraphwin& graph) : mainWindow_(mainWi
     setModal(true);
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setFont(PanelFont(font()));
     BitBtn3 = MakeButton(Panel1, "ReduceScale", "Reduce Print Scale");
     BitBtn1 = MakeButton(Panel1, "IncreaseScale", "Increase Print Scale");
     BitBtn4 = MakeButton(Panel1, "PrinterSetup", "Printer Setup");
@@ -98,6 +108,8 @@ TPrntPrev::TPrntPrev(QWidget& mainWindow, TGraphwin& graph) : mainWindow_(mainWi
     buttons->setSpacing(2);
     for (QPushButton* b : {BitBtn3, BitBtn1, BitBtn4, BitBtn2}) {
         b->setFixedHeight(23);
+        // Never narrower than its caption and picture.
+        b->setMinimumWidth(b->sizeHint().width());
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -105,7 +117,9 @@ TPrntPrev::TPrntPrev(QWidget& mainWindow, TGraphwin& graph) : mainWindow_(mainWi
     Shape2 = MakeShadow(this);
     PaintBox1 = new TPaintBox(this);
     StatusLabel = new QLabel(this);
+    StatusLabel->setFont(Panel1->font());
     StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setMinimumWidth(Panel1->minimumSizeHint().width());
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, Guarded([this] { BitBtn3Click(); }));
@@ -170,7 +184,7 @@ void TPrntPrev::showEvent(QShowEvent* event)
 void TPrntPrev::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    Panel1->setGeometry(0, 0, width(), 25);
+    Panel1->setGeometry(0, 0, width(), kPanelHeight);
     const int line = StatusLabel->fontMetrics().height() + 2;
     StatusLabel->setGeometry(4, height() - line - 2, width() - 8, line);
     ShowStatus(status_);
@@ -189,7 +203,7 @@ void TPrntPrev::FormPaint()
     const int PW = printer.width();
     const int PH = printer.height();
     const QRect outer = frameGeometry();
-    const TPreviewLayout l = PreviewLayout(PW, PH, outer.width(), outer.height());
+    const TPreviewLayout l = PreviewLayout(PW, PH, outer.width(), outer.height(), PageArea());
     PreviewReduction = l.reduction;
     PaintBox1->setGeometry(l.page.left, l.page.top, std::max(l.page.width, 1), std::max(l.page.height, 1));
     Shape1->setGeometry(l.shadowRight.left, l.shadowRight.top, l.shadowRight.width, l.shadowRight.height);
@@ -290,6 +304,13 @@ TPrintKind TPrntPrev::PrintKind() const
     if (PrintSchematic)
         return TPrintKind::Schematic;
     return GraphKind == 6 ? TPrintKind::Table : TPrintKind::Graph;
+}
+
+TBox TPrntPrev::PageArea() const
+{
+    const int top = kPanelHeight;
+    const int bottom = StatusLabel->geometry().top();
+    return {0, top, width(), std::max(bottom - top, 1)};
 }
 
 void TPrntPrev::ShowStatus(const QString& text)

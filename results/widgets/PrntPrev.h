@@ -82,6 +82,8 @@ private:
     // cannot be written.
     int PrintToPdfFile(const std::string& file);
     void ShowStatus(const QString& text);
+    // The free part of the window, below the buttons and above the status.
+    TBox PageArea() const;
 
     QWidget& mainWindow_;
     TGraphwin& graph_;

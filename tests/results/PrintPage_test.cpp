@@ -76,25 +76,40 @@ TEST(PrintPreview, ReductionAndPlaceOfThePage)
 {
     struct Case
     {
-        int PW, PH, W, H;
+        int PW, PH;
+        TBox area;
         int reduction;
         TBox page;
     };
-    for (const Case& c : {Case{4800, 6600, 474, 434, 32, {162, 114, 150, 206}},
-                          Case{5100, 6600, 474, 434, 32, {157, 114, 159, 206}},
-                          Case{2550, 3300, 474, 434, 16, {157, 114, 159, 206}},
-                          // A page smaller than three quarters of the window: shown 1:1.
-                          Case{300, 300, 474, 434, 1, {87, 67, 300, 300}}}) {
-        const TPreviewLayout l = PreviewLayout(c.PW, c.PH, c.W, c.H);
+    // The 474 x 434 window: the page within three quarters of 434, the page
+    // and its shadows in the middle of the area below the buttons.
+    const TBox below{0, 25, 474, 391};
+    for (const Case& c :
+         {Case{4792, 6851, below, 22, {113, 50, 217, 311}}, // A4 inside 10-point margins
+          Case{4800, 6600, below, 21, {108, 48, 228, 314}}, Case{2550, 3300, below, 11, {106, 55, 231, 300}},
+          Case{6851, 4792, below, 22, {66, 97, 311, 217}},
+          // A page smaller than three quarters of the window: shown 1:1.
+          Case{300, 300, below, 1, {72, 55, 300, 300}},
+          // An area too low for three quarters of the window: the page shrinks to fit it.
+          Case{4792, 6851, {0, 25, 474, 200}, 41, {164, 26, 116, 167}}}) {
+        const TPreviewLayout l = PreviewLayout(c.PW, c.PH, 474, 434, c.area);
         EXPECT_EQ(l.reduction, c.reduction) << c.PW << "x" << c.PH;
         EXPECT_EQ(l.page, c.page) << c.PW << "x" << c.PH;
         EXPECT_EQ(l.shadowRight, (TBox{c.page.left + c.page.width, c.page.top + 30, 30, c.page.height}));
         EXPECT_EQ(l.shadowBottom, (TBox{c.page.left + 30, c.page.top + c.page.height, c.page.width, 30}));
+        EXPECT_LE(l.page.top + l.page.height + 30, c.area.top + c.area.height);
+        EXPECT_LE(l.page.left + l.page.width + 30, c.area.left + c.area.width);
     }
-    // R straight from the page: a 400 x 400 window divides by 300.
-    const std::pair<int, int> reductions[] = {{1, 1}, {2, 2}, {3, 4}, {5, 8}, {12, 16}, {20, 32}};
-    for (auto [R, reduction] : reductions)
-        EXPECT_EQ(PreviewReductionFor(R * 300, 10, 400, 400), reduction) << "R " << R;
+    // The reduction is the page over three quarters of the window, rounded up:
+    // a 400 x 400 window divides by 300.
+    for (int R : {1, 2, 3, 5, 12, 20}) {
+        EXPECT_EQ(PreviewReductionFor(R * 300, 10, 400, 400), R) << "R " << R;
+        EXPECT_EQ(PreviewReductionFor(R * 300 + 1, 10, 400, 400), R + 1) << "R " << R;
+    }
+    // So the page grows with the window, not only where the window has doubled.
+    const std::pair<int, int> sides[] = {{434, 22}, {500, 19}, {600, 16}, {800, 12}, {1000, 10}};
+    for (auto [side, reduction] : sides)
+        EXPECT_EQ(PreviewReductionFor(4792, 6851, side, side), reduction) << side;
 }
 
 TEST(PrintPreview, FontSizes)

@@ -185,11 +185,16 @@ TEST_F(PrntPrevTest, WindowAndPrintScale)
             x = button->x();
         }
         EXPECT_EQ(d->Panel1->height(), 25);
-        // 4800 x 6600 in 474 x 434: reduction 32, a 150 x 206 box at 162, 114, its shadow beside and below.
-        EXPECT_EQ(d->PreviewReduction, 32);
-        EXPECT_EQ(d->PaintBox1->geometry(), QRect(162, 114, 150, 206));
-        EXPECT_EQ(d->Shape1->geometry(), QRect(312, 144, 30, 206));
-        EXPECT_EQ(d->Shape2->geometry(), QRect(192, 320, 150, 30));
+        // 4800 x 6600 within three quarters of 434 is a reduction of 21, a 228 x 314 box;
+        // with its shadow beside and below it stands in the middle below the buttons.
+        EXPECT_EQ(d->PreviewReduction, 21);
+        const QRect box = d->PaintBox1->geometry();
+        EXPECT_EQ(box.size(), QSize(228, 314));
+        EXPECT_EQ(box.left(), (d->width() - 228 - 30) / 2);
+        EXPECT_GE(box.top(), 25);
+        EXPECT_EQ(d->Shape1->geometry(), QRect(box.right() + 1, box.top() + 30, 30, 314));
+        EXPECT_EQ(d->Shape2->geometry(), QRect(box.left() + 30, box.bottom() + 1, 228, 30));
+        EXPECT_LE(d->Shape2->geometry().bottom(), d->StatusLabel->geometry().top());
         EXPECT_EQ(d->PaintBox1->Image().pixel(2, 2), qRgb(255, 255, 255));
         SaveScreenshot(d, "print_preview_graph");
 
@@ -215,17 +220,63 @@ TEST_F(PrntPrevTest, WindowAndPrintScale)
     Preview(false, [](TPrntPrev* d) { EXPECT_EQ(d->PrintScale, 3); });
 }
 
+TEST_F(PrntPrevTest, EveryCaptionIsWholeAndThePageGrowsWithTheWindow)
+{
+    w.SqrgridClick();
+    Preview(false, [](TPrntPrev* d) {
+        auto captionsWhole = [d](const QString& size) {
+            const QStyle* style = d->style();
+            const QPushButton* last = nullptr;
+            for (QPushButton* b : {d->BitBtn3, d->BitBtn1, d->BitBtn4, d->BitBtn2}) {
+                // Text, picture, the gap between them and the style's margin on either side.
+                const QFontMetrics fm(b->font());
+                const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+                const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                const int needed =
+                    fm.horizontalAdvance(b->text()) + b->iconSize().width() + 4 + margin + 2 * frame;
+                EXPECT_GE(b->width(), needed) << b->text().toStdString() << " at " << size.toStdString();
+                EXPECT_GE(b->height(), fm.height() + 2 * frame) << b->text().toStdString();
+                EXPECT_TRUE(d->Panel1->rect().contains(b->geometry())) << b->text().toStdString();
+                if (last) {
+                    EXPECT_GT(b->x(), last->geometry().right()) << b->text().toStdString();
+                }
+                last = b;
+            }
+            // The page and its shadows below the buttons, above the status line and inside the window.
+            const QRect page =
+                d->PaintBox1->geometry().united(d->Shape1->geometry()).united(d->Shape2->geometry());
+            EXPECT_GE(page.top(), d->Panel1->geometry().bottom() + 1) << size.toStdString();
+            EXPECT_LE(page.bottom(), d->StatusLabel->geometry().top()) << size.toStdString();
+            EXPECT_TRUE(d->rect().contains(page)) << size.toStdString();
+            EXPECT_TRUE(d->rect().contains(d->StatusLabel->geometry())) << size.toStdString();
+        };
+        captionsWhole("474 x 434");
+        SaveScreenshot(d, "print_preview_default");
+        int lastHeight = d->PaintBox1->height();
+        for (int side : {500, 600, 800, 1000}) {
+            d->resize(side + 40, side);
+            QApplication::processEvents();
+            const QString size = QString("%1 x %2").arg(d->width()).arg(d->height());
+            EXPECT_GT(d->PaintBox1->height(), lastHeight) << size.toStdString();
+            lastHeight = d->PaintBox1->height();
+            captionsWhole(size);
+        }
+        SaveScreenshot(d, "print_preview_enlarged");
+    });
+}
+
 TEST_F(PrntPrevTest, ThePreviewShowsTextOnlyWithAFont)
 {
-    // The caption stands at (7, 10) of the box, left of the schematic.
-    const QRect caption(7, 10, 8, 5);
+    // The caption stands at (11, 15) of the box, left of the schematic.
+    const QRect caption(11, 15, 10, 6);
     Preview(true, [&](TPrntPrev* d) {
-        EXPECT_EQ(d->PrintScale, 3);
-        EXPECT_EQ(Ink(d->PaintBox1->Image(), caption), 0) << "3 x 8 div 32 is no font";
+        d->PrintScale = 1;
+        d->FormPaint();
+        EXPECT_EQ(Ink(d->PaintBox1->Image(), caption), 0) << "1 x 8 div 21 is no font";
         SaveScreenshot(d, "print_preview_schematic");
-        d->BitBtn1Click();
-        d->BitBtn1Click();
-        EXPECT_GT(Ink(d->PaintBox1->Image(), caption), 0) << "12 x 8 div 32 is 3 points";
+        d->PrintScale = 12;
+        d->FormPaint();
+        EXPECT_GT(Ink(d->PaintBox1->Image(), caption), 0) << "12 x 8 div 21 is 4 points";
         d->PrintScale = 3;
     });
 }
@@ -505,7 +556,7 @@ TEST_F(PrntPrevTest, ThePageSetUpReachesThePreviewAndThePdf)
         return true;
     }});
     Preview(false, [](TPrntPrev* d) {
-        EXPECT_EQ(d->PaintBox1->width(), 150);
+        EXPECT_EQ(d->PaintBox1->width(), 228);
         QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
         // A4 landscape inside 10-point margins: 6851 x 4792, wider than high.
         EXPECT_GT(d->PaintBox1->width(), d->PaintBox1->height());
