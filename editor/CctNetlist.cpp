@@ -16,7 +16,7 @@ void TDrawingEdit::Netlist1Click()
     Delete1Click();
     // After a numbering error the list still shows the numbers assigned.
     BuildNetlist();
-    PaintBox1Paint(); // the markers of unconnected pins
+    PaintBox1Paint(); // a numbering that succeeds leaves no markers: old ones go
     if (Net)
         Net->ShowLines(NetlistLines(TheSchema.drawdat));
 }

@@ -69,10 +69,14 @@ TDrawingEdit::TDrawingEdit(QWidget* parent)
     help_ = new THelpViewer(":/help", this);
     qApp->installEventFilter(this);
     FormCreate();
+    previousNetlistSheet_ = SetNetlistSheet(this);
 }
 
 TDrawingEdit::~TDrawingEdit()
 {
+    TNetlistSheet* current = SetNetlistSheet(previousNetlistSheet_);
+    if (current != this)
+        SetNetlistSheet(current);
     qApp->removeEventFilter(this);
 }
 
@@ -465,6 +469,11 @@ void TDrawingEdit::SheetBusy(bool repaint)
 void TDrawingEdit::SheetIdle()
 {
     PaintBox1->setCursor(ToolMode == tmTune ? TuneCursor() : QCursor(Qt::ArrowCursor));
+}
+
+void TDrawingEdit::SetArrowCursor()
+{
+    PaintBox1->setCursor(Qt::ArrowCursor);
 }
 
 void TDrawingEdit::RunFinished()

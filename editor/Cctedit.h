@@ -5,6 +5,7 @@
 #include "core/Selection.h"
 #include "editor/EditorState.h"
 #include "results/GraphStore.h"
+#include "simulation/Netlist.h"
 #include "simulation/SimulationRun.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ void StoreWindowLayout(const QWidget& window, TWindowPos& pos, std::string& stat
 // state, any other text leaves the state alone. A hidden window stays hidden.
 void RestoreWindowLayout(QWidget& window, const TWindowPos& pos, const std::string& stat);
 
-class TDrawingEdit : public QMainWindow, public TSimulationSheet
+class TDrawingEdit : public QMainWindow, public TSimulationSheet, public TNetlistSheet
 {
     Q_OBJECT
 public:
@@ -201,6 +202,11 @@ public:
     void SheetIdle() override;
     void RunFinished() override;
 
+    // TNetlistSheet: every numbering (runs from any window, the netlist view)
+    // sets the sheet's cursor and draws its markers here.
+    void SetArrowCursor() override;
+    void Repaint() override { PaintBox1Paint(); }
+
     // Controls, named as the form names them.
     TSheetBox* PaintBox1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr; // horizontal
@@ -288,4 +294,5 @@ private:
     bool closing_ = false;
     bool closeQueued_ = false;
     bool commandLineRunFaulted_ = false;
+    TNetlistSheet* previousNetlistSheet_ = nullptr;
 };

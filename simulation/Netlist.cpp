@@ -296,11 +296,7 @@ bool TNumbering::Run()
 
     const bool p1Parked = p1.node.y != -1 && p1.pos.x < 0 && p1.pos.y < 0;
     const bool p2Parked = p2.node.y != -1 && p2.pos.x < 0 && p2.pos.y < 0;
-    if (p1Parked && p2Parked) {
-        arrowCursor();
-        errorBox("You must place at least one measurement port");
-        result = false;
-    }
+    const bool noPort = p1Parked && p2Parked;
     if (PortPlaced(p1) && p1.node.y != -1) {
         connected = false;
         addMark(lead1);
@@ -309,17 +305,20 @@ bool TNumbering::Run()
         connected = false;
         addMark(lead2);
     }
-    if (!connected) {
+    if (noPort || !connected || d_.numcomps == 0)
+        result = false;
+    // The markers are on the sheet before a box appears, so that they show
+    // while it is up.
+    if (noPort || !connected)
         arrowCursor();
-        errorBox("Unconnected Node(s) - Check Circuit");
-        result = false;
-    }
-    if (d_.numcomps == 0) {
-        result = false;
-        errorBox("You must place at least one component");
-    }
     if (d_.marks[0].x >= 1 && gSheet)
         gSheet->Repaint();
+    if (noPort)
+        errorBox("You must place at least one measurement port");
+    if (!connected)
+        errorBox("Unconnected Node(s) - Check Circuit");
+    if (d_.numcomps == 0)
+        errorBox("You must place at least one component");
     return result;
 }
 

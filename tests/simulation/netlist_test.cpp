@@ -70,6 +70,19 @@ TEST_F(Netlist, EmptySheetAsksForAPortThenForAComponent)
     EXPECT_EQ(sheet.calls, (std::vector<std::string>{"arrow"}));
 }
 
+TEST_F(Netlist, TheMarkersAreOnTheSheetBeforeTheBoxAppears)
+{
+    Load("unconnected.cct");
+    const MessageBoxHandler previous =
+        SetMessageBoxHandler([this](const std::string& text, MsgSymbol, MsgButtons) {
+            sheet.calls.push_back(text);
+            return MsgResult::Ok;
+        });
+    EXPECT_FALSE(BuildNetlist(*b));
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ(sheet.calls, (std::vector<std::string>{"arrow", "repaint", kUnconnectedText}));
+}
+
 TEST_F(Netlist, DividerNumbersNodesAndPorts)
 {
     Load("divider.cct");

@@ -1,0 +1,155 @@
+// What a run that does not sweep shows on the main window: the red markers of
+// unconnected pins from every route that numbers the circuit.
+#include "editor/Capedit.h"
+#include "editor/Indedit.h"
+#include "editor/ResultsLink.h"
+#include "platform/MessageBox.h"
+#include "results/GraphStore.h"
+#include "results/widgets/Graph.h"
+#include "tests/support/SheetFixture.h"
+
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kUnconnectedText = "Unconnected Node(s) - Check Circuit";
+
+// Pixels of the marker colour in the square of half-side r about p, clipped to the image.
+int RedPixels(const QImage& image, TPoint p, int r)
+{
+    const QRgb red = qRgb(255, 0, 0);
+    int n = 0;
+    for (int y = std::max(0, p.y - r); y <= std::min(image.height() - 1, p.y + r); ++y)
+        for (int x = std::max(0, p.x - r); x <= std::min(image.width() - 1, p.x + r); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (red & 0xFFFFFF);
+    return n;
+}
+
+class Simulate : public SheetFixture
+{
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        ConnectResultsWindow(*window, graph);
+    }
+
+    const QImage& Sheet() { return window->PaintBox1->Image(); }
+    int RedOnSheet() { return RedPixels(Sheet(), {0, 0}, std::max(Sheet().width(), Sheet().height())); }
+
+    // The 3-pole low-pass drawn with the mouse: shunt C at x 200 and 360 over
+    // their grounds, the series L lying at 280 (pins at 260 and 300), port 1 at
+    // 120 and port 2 at 440, the wires pressed, dragged and released.
+    void DrawLadder()
+    {
+        for (int x : {200, 360}) {
+            Trigger("Capacitor1");
+            WhenShown<TCapeditDlg>([](TCapeditDlg* d) { Press(d, "OK"); });
+            SheetClick(x, 340);
+            Trigger("Gnd1");
+            SheetClick(x, 370);
+        }
+        Trigger("RotateComp1");
+        Trigger("Inductor1");
+        WhenShown<TindeditDlg>([](TindeditDlg* d) { Press(d, "OK"); });
+        SheetClick(280, 300);
+        Trigger("RotateComp1");
+        Trigger("Port11");
+        SheetClick(120, 300);
+        Trigger("Port21");
+        SheetClick(440, 300);
+        Trigger("ConnectingWire1");
+        for (int x : {200, 360}) {
+            SheetDrag({x - 60, 300}, {x, 300});
+            SheetDrag({x, 300}, {x, 320});
+            SheetDrag({x, 300}, {x + 60, 300});
+        }
+        Trigger("SelectCursor1");
+    }
+
+    TGraphwin graph;
+};
+
+// Answers every box with OK and counts the red pixels at a point of the sheet
+// while each box is up.
+class BoxWatch
+{
+public:
+    BoxWatch(Simulate* test, TPoint at) : at_(at)
+    {
+        previous_ = SetMessageBoxHandler([this, test](const std::string& text, MsgSymbol, MsgButtons) {
+            texts.push_back(text);
+            redWhileUp.push_back(RedPixels(test->window->PaintBox1->Image(), at_, 7));
+            return MsgResult::Ok;
+        });
+    }
+    ~BoxWatch() { SetMessageBoxHandler(previous_); }
+    std::vector<std::string> texts;
+    std::vector<int> redWhileUp;
+
+private:
+    TPoint at_;
+    MessageBoxHandler previous_;
+};
+
+} // namespace
+
+TEST_F(Simulate, TheMarkerOfAnOpenPinShowsFromEveryRouteUntilAPressOnTheSheet)
+{
+    DrawLadder();
+    EXPECT_EQ(dd().numcomps, 5);
+    {
+        // Drawn whole, the ladder sweeps.
+        ScriptedMessageBoxes none;
+        Trigger("Run1");
+        EXPECT_GT(PointCount, 0);
+    }
+    // The wire from the inductor to the second capacitor goes: the inductor's pin at (300, 300) is open.
+    SheetClick(330, 300);
+    Trigger("Delete1");
+    const std::vector<WireEnds> wires = Wires();
+    ASSERT_EQ(wires.size(), 7u) << ::testing::PrintToString(wires);
+    ASSERT_EQ(std::count(wires.begin(), wires.end(), WireEnds{{300, 300}, {360, 300}}), 0);
+    const TPoint pin{300, 300};
+    EXPECT_EQ(RedOnSheet(), 0);
+
+    struct Route
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Route routes[] = {
+        {"Simulate", [this] { Trigger("SpeedButton1"); }},
+        {"Analyse > Simulate", [this] { Trigger("Run1"); }},
+        {"Tune", [this] { window->SpeedButton2->trigger(); }},
+        {"the results window's re-run", [this] { graph.linbtn->click(); }},
+        {"Analyse > Netlist", [this] { Trigger("Netlist1"); }},
+    };
+    for (const Route& r : routes) {
+        {
+            BoxWatch boxes(this, pin);
+            r.run();
+            EXPECT_EQ(boxes.texts, (std::vector<std::string>{kUnconnectedText})) << r.name;
+            ASSERT_EQ(boxes.redWhileUp.size(), 1u) << r.name;
+            EXPECT_GT(boxes.redWhileUp[0], 10) << r.name << ": no marker while the box is up";
+        }
+        QApplication::processEvents();
+        EXPECT_GT(RedPixels(Sheet(), pin, 7), 10) << r.name;
+        EXPECT_EQ(RedPixels(Sheet(), pin, 7), RedOnSheet()) << r.name << ": a marker elsewhere";
+        EXPECT_EQ(sheet()->cursor().shape(), ToolMode == tmTune ? Qt::BitmapCursor : Qt::ArrowCursor)
+            << r.name;
+        if (std::string(r.name) == "Simulate")
+            SaveScreenshot(window.get(), "sheet_unconnected_marker");
+        // Repaints keep it; a press on the sheet clears it.
+        window->PaintBox1Paint();
+        EXPECT_GT(RedPixels(Sheet(), pin, 7), 10) << r.name;
+        if (ToolMode == tmTune)
+            window->SpeedButton2->trigger();
+        ClickAt(700, 600);
+        EXPECT_EQ(RedOnSheet(), 0) << r.name;
+    }
+}
