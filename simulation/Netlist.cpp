@@ -307,17 +307,17 @@ bool TNumbering::Run()
     }
     if (noPort || !connected || d_.numcomps == 0)
         result = false;
-    // The markers are on the sheet before a box appears, so that they show
-    // while it is up.
+    // One box is enough: the first of the problems found. The markers are on
+    // the sheet before it appears, so that they show while it is up.
     if (noPort || !connected)
         arrowCursor();
     if (d_.marks[0].x >= 1 && gSheet)
         gSheet->Repaint();
     if (noPort)
         errorBox("You must place at least one measurement port");
-    if (!connected)
+    else if (!connected)
         errorBox("Unconnected Node(s) - Check Circuit");
-    if (d_.numcomps == 0)
+    else if (d_.numcomps == 0)
         errorBox("You must place at least one component");
     return result;
 }

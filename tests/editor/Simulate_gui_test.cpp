@@ -1,5 +1,6 @@
 // What a run that does not sweep shows on the main window: the red markers of
-// unconnected pins from every route that numbers the circuit.
+// unconnected pins from every route that numbers the circuit, one box for an
+// empty sheet.
 #include "editor/Capedit.h"
 #include "editor/Indedit.h"
 #include "editor/ResultsLink.h"
@@ -152,4 +153,12 @@ TEST_F(Simulate, TheMarkerOfAnOpenPinShowsFromEveryRouteUntilAPressOnTheSheet)
         ClickAt(700, 600);
         EXPECT_EQ(RedOnSheet(), 0) << r.name;
     }
+}
+
+TEST_F(Simulate, AnEmptySheetGivesOneBox)
+{
+    ScriptedMessageBoxes boxes({MsgResult::Ok});
+    Trigger("Run1");
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"You must place at least one measurement port"}));
+    EXPECT_FALSE(TheSchema.simulated);
 }

@@ -62,12 +62,29 @@ protected:
 
 using Texts = std::vector<std::string>;
 
-TEST_F(Netlist, EmptySheetAsksForAPortThenForAComponent)
+TEST_F(Netlist, EmptySheetAsksForAPortInOneBox)
 {
-    Number(false, Texts{kPortText, kComponentText});
+    Number(false, Texts{kPortText});
     EXPECT_EQ(NodeCount, 0);
     EXPECT_TRUE(Marks().empty());
     EXPECT_EQ(sheet.calls, (std::vector<std::string>{"arrow"}));
+}
+
+TEST_F(Netlist, OneBoxForSeveralProblems)
+{
+    // Ports joined to nothing, and no component: the leads are marked.
+    b.Port1(100, 200);
+    b.Port2(300, 200);
+    Number(false, Texts{kUnconnectedText});
+    EXPECT_EQ(Marks(), (std::vector<TPoint>{{120, 200}, {280, 200}}));
+
+    // No port, and pins that touch nothing: the port message alone, the pins marked.
+    b.dd().P1.pos = b.dd().P2.pos = {-100, -100};
+    b.Comp(ctResistor, 150, 300, 2);
+    sheet.calls.clear();
+    Number(false, Texts{kPortText});
+    EXPECT_EQ(Marks(), (std::vector<TPoint>{{130, 300}, {170, 300}}));
+    EXPECT_EQ(sheet.calls, (std::vector<std::string>{"arrow", "repaint"}));
 }
 
 TEST_F(Netlist, TheMarkersAreOnTheSheetBeforeTheBoxAppears)

@@ -267,11 +267,11 @@ TEST_F(SimulationRunTest, NetlistFailureLeavesResultsAlone)
 {
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
     TheSchema.simulated = true;
-    EXPECT_FALSE(Run({MsgResult::Ok, MsgResult::Ok}));
+    EXPECT_FALSE(Run({MsgResult::Ok}));
     EXPECT_FALSE(TheSchema.simulated);
     ASSERT_EQ(sink.calls.size(), 1u);
     EXPECT_EQ(sink.calls[0], "ClearMultiSweep");
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(SimulationRunTest, RefusesPortImpedanceOfZeroBeforeTheSweep)
