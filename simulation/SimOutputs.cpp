@@ -124,3 +124,9 @@ void TResultFileWriter::Close()
     const std::unique_ptr<TextFileWriter> file = std::move(File);
     file->Commit();
 }
+
+void TResultFileWriter::Abandon()
+{
+    File.reset();
+    Line.clear();
+}

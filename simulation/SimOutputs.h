@@ -60,6 +60,8 @@ public:
     // A whole line of its own that readers skip: "!" and the text.
     void AddComment(const std::string& text);
     void Close();
+    // Drops what was written: the old file stays as it was, or none is made.
+    void Abandon();
 
 private:
     void Flush();

@@ -40,6 +40,13 @@ Tcomplex Scaled(const Tcomplex& z, double k)
     return {z.re * k, z.im * k};
 }
 
+// A point whose stamps met an S-parameter block without an admittance form:
+// the run is refused and shows nothing of itself.
+struct TRunRefused
+{
+    std::string message;
+};
+
 } // namespace
 
 std::string TSimulationSink::ChooseResultFile()
@@ -266,6 +273,21 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
                 RunPoints(m, count, sink);
                 m += count - 1;
             }
+        } catch (const TRunRefused& refused) {
+            // Nothing of the points before stays: no file, an empty chart or table.
+            if (ResultFile.IsOpen())
+                ResultFile.Abandon();
+            if (Table)
+                Table->ClearData();
+            if (PlotFormat != 7) {
+                sink.StartPlot(PlotFormat, FreqMode);
+                sink.TableFinished();
+            }
+            ComplexOverflow = LUMathError = false;
+            FailedSolves = 0;
+            s.simulated = false;
+            ShowMessageBox(refused.message, MsgSymbol::Error, MsgButtons::Ok);
+            return false;
         } catch (...) {
             if (ResultFile.IsOpen())
                 ResultFile.Close();
@@ -312,15 +334,26 @@ void TSimulationRun::StampPoint(TPoint& p, int m)
         p.f = std::exp(std::log(Fmin) + m * Step);
     else
         p.f = Fmin + m * Step;
+    // A zero divisor while stamping leaves its guard value in the matrix. From
+    // a block's conversion that is a refusal; any other is reported after the
+    // sweep, as the flag always was.
+    const bool flagged = ComplexOverflow;
+    ComplexOverflow = false;
     if (Chained) {
         Stamps.Stamp(p.band, p.f);
-        return;
+    } else {
+        if (PlainSolve)
+            ClearSimMatrix(SimMatrix, NodeCount);
+        else
+            Solver.ClearMatrix(SimMatrix);
+        StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
     }
-    if (PlainSolve)
-        ClearSimMatrix(SimMatrix, NodeCount);
-    else
-        Solver.ClearMatrix(SimMatrix);
-    StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
+    if (ComplexOverflow) {
+        std::string refused = CheckSBlockAdmittances(TheSchema.drawdat, p.f);
+        if (!refused.empty())
+            throw TRunRefused{std::move(refused)};
+    }
+    ComplexOverflow = ComplexOverflow || flagged;
 }
 
 // The drives of steps 5 and 6: a current of 1 / Zo into the driven port.

@@ -56,7 +56,8 @@ public:
     // default extension "*.S2P"); an empty text means cancelled. The default
     // asks through the platform's save chooser.
     virtual std::string ChooseResultFile();
-    // End of a table run: repaint the chart.
+    // End of a table run, and of a run refused once its sweep had begun (after
+    // a new StartPlot): repaint the chart and the table.
     virtual void TableFinished() {}
     // After the sweep (not during a multi-sweep): cursor markers, then all read-outs.
     virtual void DrawCursor() {}
@@ -86,7 +87,8 @@ class TSimulationRun
 {
 public:
     // The run up to the cursor update after the sweep. Returns false when it
-    // ended before the sweep (netlist errors, values refused). Faults
+    // ended before the sweep (netlist errors, values refused) or was refused in
+    // it (an S-parameter block without an admittance form at a point). Faults
     // (FloatFault, IoError) pass to the caller, who then skips FinishRun.
     bool Execute(TSimulationSink& sink, TSimulationSheet& sheet);
     // After a run that no fault ended, with the cursors restored: clears the

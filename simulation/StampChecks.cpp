@@ -1,5 +1,8 @@
 // Values a stamp would divide by zero with are refused before the sweep,
 // with a message naming the component, instead of faulting mid-sweep.
+#include "core/Numbers.h"
+#include "platform/Faults.h"
+#include "platform/TextFile.h"
 #include "simulation/SBlocks.h"
 #include "simulation/Stamps.h"
 
@@ -154,7 +157,65 @@ void checkComponent(Checker& ck, const TcomponentRec& c, const TDrawData& dd)
     }
 }
 
+// The pair as the block's stamp takes it: with the tolerance factors when on.
+Tcomplex tolerancedPair(const TcomponentRec& c, const Tcomplex& pair)
+{
+    return c.value[2].TolEn ? ApplySBlockTolerance(pair, c.value[2].actual, c.value[3].actual) : pair;
+}
+
+// True when the block's conversion at f meets a zero divisor, the guard
+// value of which would stand in the matrix. The conversion is the stamp's
+// own, watched through the overflow flag; a one-port's division by 1 - S (an
+// ideal open) is left to it. An overflow fault is left to the sweep, which
+// names the part.
+bool withoutAdmittance(const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    const int k = static_cast<int>(std::round(c.value[1].nom));
+    const bool flagged = ComplexOverflow;
+    bool zero = false;
+    try {
+        ComplexOverflow = false;
+        if (c.ctype == ctTwoPortBlock) {
+            TSPairs s = InterpolateTwoPortSet(dd.twoportsets[k], f);
+            for (Tcomplex& pair : s)
+                pair = tolerancedPair(c, pair);
+            TwoPortSToYMatrix(s);
+            zero = ComplexOverflow;
+        } else {
+            const Tcomplex pair = tolerancedPair(c, InterpolateOnePortSet(dd.oneportsets[k], f));
+            const Tcomplex one{1, 0};
+            CDiv(one, CSub(one, PolarToComplex(pair)));
+            const bool open = ComplexOverflow;
+            ComplexOverflow = false;
+            OnePortSToAdmittance(pair);
+            zero = ComplexOverflow && !open;
+        }
+    } catch (const FloatFault&) {
+        zero = false;
+    }
+    ComplexOverflow = flagged;
+    return zero;
+}
+
 } // namespace
+
+std::string CheckSBlockAdmittances(const TDrawData& dd, double f)
+{
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        const TcomponentRec& c = dd.comps[i];
+        const bool two = c.ctype == ctTwoPortBlock;
+        if (!(two || c.ctype == ctOnePortBlock) || !withoutAdmittance(c, dd, f))
+            continue;
+        // The data's name is what the sheet shows beside the block.
+        const int k = static_cast<int>(std::round(c.value[1].nom));
+        const std::string name = Cp1252ToUtf8(two ? dd.twoportsets[k].name : dd.oneportsets[k].name);
+        return ComponentLabel(c, i) + (name.empty() ? "" : " (" + name + ")") +
+               ": S parameter block cannot be simulated at " + FormatEng(6, f) +
+               "Hz: its data has no admittance form (" +
+               (two ? "an ideal through or short" : "an ideal short") + ")";
+    }
+    return {};
+}
 
 std::string ComponentLabel(const TcomponentRec& c, int index)
 {

@@ -54,5 +54,11 @@ void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode);
 // naming the component ("R3: resistance must not be 0"); empty when all is well.
 std::string CheckCircuitValues(const TDrawData& dd);
 
+// After stamping at f met a zero divisor: the first S-parameter block whose
+// data has no admittance form at f (its conversion divides by zero: an ideal
+// through or short), as a message naming the block and the frequency; empty
+// when there is none. An ideal open converts, to a negligible admittance.
+std::string CheckSBlockAdmittances(const TDrawData& dd, double f);
+
 // Short name of component index (1..numcomps) for messages: "R3", "C1", ...
 std::string ComponentLabel(const TcomponentRec& c, int index);

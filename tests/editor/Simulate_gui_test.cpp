@@ -1,14 +1,19 @@
 // What a run that does not sweep shows on the main window: the red markers of
 // unconnected pins from every route that numbers the circuit, one box for an
-// empty sheet.
+// empty sheet, and one box and no results for S-parameter data without an
+// admittance form.
 #include "editor/Capedit.h"
 #include "editor/Indedit.h"
 #include "editor/ResultsLink.h"
+#include "editor/SBlockedit.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "results/GraphStore.h"
 #include "results/widgets/Graph.h"
 #include "tests/support/SheetFixture.h"
+#include "tests/support/TestFiles.h"
 
+#include <QFile>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -161,4 +166,74 @@ TEST_F(Simulate, AnEmptySheetGivesOneBox)
     Trigger("Run1");
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"You must place at least one measurement port"}));
     EXPECT_FALSE(TheSchema.simulated);
+}
+
+TEST_F(Simulate, DataWithoutAnAdmittanceFormIsRefusedWithOneBoxAndNoResults)
+{
+    struct Case
+    {
+        int kind;
+        const char* file;
+        const char* data;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ctTwoPortBlock, "through.s2p",
+         "! ideal through\r\n# MHz S MA R 50\r\n90 0 0 1 0 1 0 0 0\r\n110 0 0 1 0 1 0 0 0\r\n",
+         "S2P1 (through.s2p): S parameter block cannot be simulated at 90MHz: its data has no admittance "
+         "form "
+         "(an ideal through or short)"},
+        {ctOnePortBlock, "short.s1p", "! ideal short\r\n# MHz S MA R 50\r\n90 -1 0\r\n110 -1 0\r\n",
+         "S1P1 (short.s1p): S parameter block cannot be simulated at 90MHz: its data has no admittance form "
+         "(an ideal short)"},
+    };
+    // Data with an admittance form first: a pad, and a 25 ohm load.
+    const char* good[] = {"# MHz S MA R 50\r\n90 0.1 0 0.5 0 0.5 0 0.1 0\r\n110 0.1 0 0.5 0 0.5 0 0.1 0\r\n",
+                          "# MHz S MA R 50\r\n90 -0.333 0\r\n110 -0.333 0\r\n"};
+    for (const Case& c : cases) {
+        circuit::Reset(TheSchema);
+        circuit::BlockOnPorts(TheSchema, c.kind, 1);
+        TheSchema.Xax = TXaxisRec{90e6, 110e6, 20, false, 1};
+        TheSchema.Y1ax = TYaxisRec{-40, 10, c.kind == ctTwoPortBlock ? 2 : 1, 0}; // red: S21 or S11 in dB
+        TheSchema.Y2ax = TYaxisRec{-200, 200, 1, 2};                              // blue: the phase of S11
+        window->PaintBox1Paint();
+        // The data comes in through the block's own dialog.
+        auto load = [this, &c](const char* data) {
+            WriteAll(Path(c.file), data);
+            ScriptedFileDialogs files{Path(c.file)};
+            auto answer = [](QDialog* d) {
+                Press(d, "Load File");
+                Press(d, "OK");
+            };
+            if (c.kind == ctTwoPortBlock)
+                EXPECT_TRUE(Edit<Tedit2p>(1, answer));
+            else
+                EXPECT_TRUE(Edit<TEdit1p>(1, answer));
+        };
+        load(good[c.kind == ctTwoPortBlock ? 0 : 1]);
+        {
+            ScriptedMessageBoxes none;
+            Trigger("Run1");
+        }
+        ASSERT_EQ(PointCount, 21) << c.file;
+        ASSERT_GT(RedPixels(graph.PaintBox1->Image(), {0, 0}, 5000), 0) << c.file << ": no trace";
+
+        load(c.data);
+        const std::string result = Path("result.s2p");
+        for (int format : {1, 7}) {
+            TheSchema.plotformat = format;
+            ScriptedFileDialogs files;
+            if (format == 7)
+                files.Queue(result);
+            ScriptedMessageBoxes boxes({MsgResult::Ok});
+            Trigger("Run1");
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{c.message})) << c.file << " " << format;
+            EXPECT_EQ(PointCount, 0) << c.file;
+            EXPECT_EQ(RedPixels(graph.PaintBox1->Image(), {0, 0}, 5000), 0) << c.file << ": a trace is left";
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(result))) << c.file;
+            EXPECT_FALSE(TheSchema.simulated);
+        }
+        SaveScreenshot(&graph, QString("results_refused_") + c.file);
+    }
 }

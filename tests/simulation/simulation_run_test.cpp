@@ -11,6 +11,7 @@
 #include "tests/support/RecordingSink.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
@@ -688,5 +689,145 @@ TEST_F(SimulationRunTest, PortOneOnlyTableLeavesTheTransmissionColumnsEmpty)
         EXPECT_EQ(sink.table.Cell(1, r), "0.333");
         for (int c = 3; c <= 8; ++c)
             EXPECT_EQ(sink.table.Cell(c, r), "") << c << "," << r;
+    }
+}
+
+namespace {
+
+// The same S-parameters at 90 and 110 MHz in the block's slot 1.
+void FlatTwoPort(const char* name, Cx s11, Cx s21, Cx s12, Cx s22)
+{
+    T2pdatarray& set = TheSchema.drawdat.twoportsets[1];
+    set.name = name;
+    const Cx s[4] = {s11, s21, s12, s22};
+    for (int r = 1; r <= 2; ++r) {
+        set.rows[r][0] = r == 1 ? 90e6 : 110e6;
+        for (int k = 0; k < 4; ++k) {
+            set.rows[r][2 + 2 * k] = std::abs(s[k]);
+            set.rows[r][3 + 2 * k] = std::arg(s[k]);
+        }
+    }
+    set.rows[1][1] = 2;
+}
+
+} // namespace
+
+// A block whose data has no admittance form at a point refuses the whole run
+// with one message: no point stays, no table row, no file, whatever the output.
+TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
+{
+    const std::string through = "S2P1 (through.s2p): S parameter block cannot be simulated at 90MHz: its "
+                                "data has no admittance form (an ideal through or short)";
+    const std::string shortText = "S1P1 (short.s1p): S parameter block cannot be simulated at 90MHz: its "
+                                  "data has no admittance form (an ideal short)";
+    for (int kind : {ctTwoPortBlock, ctOnePortBlock}) {
+        for (int format : {1, 2, 6, 7}) {
+            circuit::Reset(TheSchema);
+            circuit::BlockOnPorts(TheSchema, kind, 1);
+            if (kind == ctTwoPortBlock) {
+                FlatTwoPort("through.s2p", 0, 1, 1, 0);
+            } else {
+                T1pdatarray& set = TheSchema.drawdat.oneportsets[1];
+                set.name = "short.s1p";
+                set.rows[1] = {90e6, 2, -1, 0};
+                set.rows[2] = {110e6, 0, -1, 0};
+            }
+            TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+            TheSchema.plotformat = format;
+            TheSchema.simulated = true;
+            QTemporaryDir dir;
+            sink = RecordingSink();
+            sink.resultFile = dir.filePath("result.s2p").toStdString();
+            EXPECT_FALSE(Run({MsgResult::Ok})) << kind << " " << format;
+            EXPECT_EQ(shown, (std::vector<std::string>{kind == ctTwoPortBlock ? through : shortText}))
+                << format;
+            EXPECT_TRUE(sink.points.empty());
+            for (const std::string& call : sink.calls)
+                EXPECT_NE(call, "DrawCursor");
+            // The chart or the table the run began is emptied and repainted.
+            if (format != 7) {
+                ASSERT_GE(sink.calls.size(), 3u);
+                EXPECT_EQ(sink.calls[sink.calls.size() - 3], "StartPlot") << format;
+                EXPECT_EQ(sink.calls[sink.calls.size() - 2], "TableFinished") << format;
+            }
+            for (int r = 1; r < sink.table.RowCount(); ++r)
+                for (int c = 0; c < TDataTable::ColCount; ++c)
+                    EXPECT_EQ(sink.table.Cell(c, r), "") << format;
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(sink.resultFile)));
+            EXPECT_FALSE(TheSchema.simulated);
+        }
+    }
+
+    // A through that the sweep meets at its last point only: the points before
+    // go again, and the file that was there stays as it was.
+    circuit::Reset(TheSchema);
+    circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
+    FlatTwoPort("through.s2p", 0, 1, 1, 0);
+    TheSchema.drawdat.twoportsets[1].rows[1][4] = 0.5; // S21 at 90 MHz
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+    for (int format : {1, 7}) {
+        QTemporaryDir dir;
+        sink = RecordingSink();
+        sink.resultFile = dir.filePath("result.s2p").toStdString();
+        WriteAll(sink.resultFile, "old bytes");
+        TheSchema.plotformat = format;
+        EXPECT_FALSE(Run({MsgResult::Ok}));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("at 110MHz"), std::string::npos) << shown[0];
+        EXPECT_TRUE(sink.points.empty()) << format;
+        EXPECT_EQ(ReadAll(sink.resultFile), "old bytes");
+    }
+
+    // The match run meets its own frequency only, and matches nothing.
+    circuit::Reset(TheSchema);
+    circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
+    FlatTwoPort("through.s2p", 0, 1, 1, 0);
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+    MatchMode = 1;
+    MatchFrequency = 95e6;
+    MatchCalls = 0;
+    BuildAutoMatchHandler = RecordMatch;
+    sink = RecordingSink();
+    EXPECT_FALSE(Run({MsgResult::Ok}));
+    BuildAutoMatchHandler = BuildAutoMatch;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("at 95MHz"), std::string::npos) << shown[0];
+    EXPECT_EQ(MatchCalls, 0);
+    EXPECT_EQ(MatchMode, 0);
+}
+
+// An ideal open one-port converts, to a negligible admittance: it simulates,
+// and the zero divisor its conversion meets is reported after the sweep as ever.
+TEST_F(SimulationRunTest, AnIdealOpenBlockSimulates)
+{
+    circuit::BlockOnPorts(TheSchema, ctOnePortBlock, 1);
+    T1pdatarray& set = TheSchema.drawdat.oneportsets[1];
+    set.rows[1] = {90e6, 2, 1, 0};
+    set.rows[2] = {110e6, 0, 1, 0};
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+    TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1}; // |S11|, linear
+    ASSERT_TRUE(Run({MsgResult::Ok}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"cplxoverflow"}));
+    ASSERT_EQ(sink.points.size(), 5u);
+    for (const RecordedPoint& p : sink.points)
+        EXPECT_NEAR(p.y1, 1, 1e-12) << p.f;
+}
+
+// Data near a through still has an admittance form: it simulates, within the
+// rounding its large admittances leave, as the line it is.
+TEST_F(SimulationRunTest, ABlockNearlyAThroughStillSimulates)
+{
+    circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
+    const Cx t = std::polar(1.0, -1e-4);
+    FlatTwoPort("line.s2p", 0, t, t, 0);
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+    TheSchema.Y1ax = TYaxisRec{0, 1, 2, 1}; // |S21|, linear
+    TheSchema.Y2ax = TYaxisRec{0, 1, 1, 1}; // |S11|, linear
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(sink.points.size(), 5u);
+    for (const RecordedPoint& p : sink.points) {
+        EXPECT_NEAR(p.y1, 1, 1e-9) << p.f;
+        EXPECT_LT(p.y2, 1e-9) << p.f;
     }
 }

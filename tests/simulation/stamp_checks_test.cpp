@@ -1,9 +1,13 @@
 #include "simulation/Stamps.h"
+
+#include "core/cplxmath.h"
 #include "tests/support/CircuitBuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -143,3 +147,134 @@ TEST(StampChecks, SParameterBlocksAndPorts)
 }
 
 } // namespace
+
+namespace {
+
+// Two-port data rows: frequency, then S11, S21, S12, S22 as (magnitude, radians).
+void twoPortRows(T2pdatarray& set, std::initializer_list<std::array<double, 9>> rows)
+{
+    int r = 0;
+    for (const auto& row : rows) {
+        ++r;
+        set.rows[r][0] = row[0];
+        for (int k = 1; k <= 8; ++k)
+            set.rows[r][k + 1] = row[k];
+    }
+    set.rows[1][1] = r;
+}
+
+// One-port rows: frequency, magnitude, radians.
+void onePortRows(T1pdatarray& set, std::initializer_list<std::array<double, 3>> rows)
+{
+    int r = 0;
+    for (const auto& row : rows) {
+        ++r;
+        set.rows[r][0] = row[0];
+        set.rows[r][2] = row[1];
+        set.rows[r][3] = row[2];
+    }
+    set.rows[1][1] = r;
+}
+
+// The first refusal at 100, 150 or 200 MHz.
+std::string checkSweep(const TDrawData& d)
+{
+    for (double f : {100e6, 150e6, 200e6}) {
+        const std::string refused = CheckSBlockAdmittances(d, f);
+        if (!refused.empty())
+            return refused;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(StampChecks, BlocksWithoutAnAdmittanceFormAreRefusedByNameAndFrequency)
+{
+    const std::array<double, 9> through100{100e6, 0, 0, 1, 0, 1, 0, 0, 0};
+    const std::array<double, 9> through200{200e6, 0, 0, 1, 0, 1, 0, 0, 0};
+    const std::array<double, 9> pad200{200e6, 0.1, 0, 0.5, 0, 0.5, 0, 0.1, 0};
+    struct TwoPortCase
+    {
+        const char* what;
+        std::array<double, 9> first, second;
+        const char* message;
+    };
+    const TwoPortCase twoPorts[] = {
+        {"ideal through", through100, through200,
+         "S2P2 (through.s2p): S parameter block cannot be simulated at 100MHz: its data has no admittance "
+         "form (an ideal through or short)"},
+        // Through at 200 MHz only: 100 and 150 MHz interpolate to a pad.
+        {"through at the end",
+         {100e6, 0.1, 0, 0.5, 0, 0.5, 0, 0.1, 0},
+         through200,
+         "S2P2 (through.s2p): S parameter block cannot be simulated at 200MHz: its data has no admittance "
+         "form (an ideal through or short)"},
+        // Port 1 shorted to the common pin: 1 + S11 = 0.
+        {"port 1 short",
+         {100e6, -1, 0, 0, 0, 0, 0, 0.5, 0},
+         {200e6, -1, 0, 0, 0, 0, 0, 0.5, 0},
+         "S2P2 (through.s2p): S parameter block cannot be simulated at 100MHz: its data has no admittance "
+         "form (an ideal through or short)"},
+        {"pad", through100, pad200,
+         "S2P2 (through.s2p): S parameter block cannot be simulated at 100MHz: its "
+         "data has no admittance form (an ideal through or short)"},
+        {"isolated matched ports", {100e6, 0, 0, 0, 0, 0, 0, 0, 0}, {200e6, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"nearly a through",
+         {100e6, 0, 0, 1, -1e-6, 1, -1e-6, 0, 0},
+         {200e6, 0, 0, 1, -2e-6, 1, -2e-6, 0, 0},
+         ""},
+    };
+    for (const TwoPortCase& k : twoPorts) {
+        TestCircuit c(2);
+        c.add(ctResistor, {1, 0}).value[1].actual = 50;
+        TcomponentRec& b = c.add(ctTwoPortBlock, {1, 2, 0});
+        b.value[1].nom = 3;
+        c.data().twoportsets[3].name = "through.s2p";
+        twoPortRows(c.data().twoportsets[3], {k.first, k.second});
+        ComplexOverflow = false;
+        EXPECT_EQ(checkSweep(c.data()), k.message) << k.what;
+        EXPECT_FALSE(ComplexOverflow) << k.what;
+    }
+
+    struct OnePortCase
+    {
+        const char* what;
+        double mag, angle;
+        const char* message;
+    };
+    const double pi = 3.14159265358979323846;
+    const OnePortCase onePorts[] = {
+        {"ideal short", -1, 0,
+         "S1P1: S parameter block cannot be simulated at 100MHz: its data has no admittance form (an ideal "
+         "short)"},
+        // The conversion's first division meets the zero: the admittance is negligible, as an open's is.
+        {"ideal open", 1, 0, ""},
+        // -1 as the file's real and imaginary parts give: no zero divisor, an admittance of 3e14 S.
+        {"short at pi", 1, pi, ""},
+        {"matched", 0, 0, ""},
+    };
+    for (const OnePortCase& k : onePorts) {
+        TestCircuit c(1);
+        TcomponentRec& b = c.add(ctOnePortBlock, {1, 0});
+        b.value[1].nom = 1;
+        onePortRows(c.data().oneportsets[1], {{100e6, k.mag, k.angle}, {200e6, k.mag, k.angle}});
+        ComplexOverflow = true; // the flag of the run is left as it was
+        EXPECT_EQ(checkSweep(c.data()), k.message) << k.what;
+        EXPECT_TRUE(ComplexOverflow) << k.what;
+    }
+}
+
+TEST(StampChecks, TheToleranceFactorsActBeforeTheAdmittanceCheck)
+{
+    TestCircuit c(2);
+    TcomponentRec& b = c.add(ctTwoPortBlock, {1, 2, 0});
+    b.value[1].nom = 1;
+    twoPortRows(c.data().twoportsets[1], {{100e6, 0, 0, 1, 0, 1, 0, 0, 0}, {200e6, 0, 0, 1, 0, 1, 0, 0, 0}});
+    b.value[2] = circuit::Tol(1, -10, 10, true, true);
+    b.value[3] = circuit::Val(1);
+    b.value[2].actual = 0.9; // the magnitudes at -10 %: no longer a through
+    EXPECT_EQ(checkSweep(c.data()), "");
+    b.value[2].actual = 1;
+    EXPECT_NE(checkSweep(c.data()), "");
+}

@@ -4,6 +4,7 @@
 // (TestCircuit).
 #pragma once
 
+#include "core/Connections.h"
 #include "core/Simdeclr.h"
 #include "tests/support/TwoPort.h"
 
@@ -60,6 +61,10 @@ void LowPass7(Tschema& s, const double (&g)[7]);
 // 1 to 2 MHz with S11 shown: the stability circle is the r = 1/2 circle,
 // unstable outside it, and the capacitor moves S11 along it.
 void NegativeSeriesResistance(Tschema& s);
+// An S-parameter block of kind 7 or 8 reading the slot, at (300, 210): a
+// two-port between port 1 and port 2 with its common pin grounded, a one-port
+// from port 1 to ground.
+void BlockOnPorts(Tschema& s, int ctype, int slot);
 
 } // namespace circuit
 
@@ -209,6 +214,21 @@ inline void NegativeSeriesResistance(Tschema& s)
     Series(s, ctResistor, 100, 100, Val(-25));
     Series(s, ctCapacitor, 140, 100, Val(1 / (2 * M_PI * 1e6 * 100)));
     Port2(s, 180, 100);
+}
+
+inline void BlockOnPorts(Tschema& s, int ctype, int slot)
+{
+    AddComponent(s, ctype, 300, 210, 1, Val(slot), Val(1), Val(1), Val(0), Val(0));
+    TcomponentRec block = s.drawdat.comps[s.drawdat.numcomps];
+    ComputeComponentPins(block);
+    const TnodeList& pin = block.nodes;
+    Port1(s, pin[1].x, pin[1].y);
+    if (ctype == ctTwoPortBlock) {
+        Port2(s, pin[2].x, pin[2].y);
+        Ground(s, pin[3].x, pin[3].y);
+    } else {
+        Ground(s, pin[2].x, pin[2].y);
+    }
 }
 
 } // namespace circuit
