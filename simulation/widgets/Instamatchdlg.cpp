@@ -218,8 +218,9 @@ void TInstamatch::BitBtn1Click()
         AutoMatchOptions.LowPass[1] = p1top->currentIndex() == 0;
         AutoMatchOptions.LowPass[2] = p2top->currentIndex() == 0;
         const int parts = d.numcomps;
-        if (RunSimulation) {
-            RunSimulation();
+        // A match run that refused to sweep has said why: the plain sweep
+        // would only say it again.
+        if (RunSimulation && RunSimulation()) {
             if (d.numcomps != parts && SchematicChanged)
                 SchematicChanged();
             RunSimulation();

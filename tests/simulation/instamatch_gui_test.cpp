@@ -208,6 +208,27 @@ TEST_F(InstamatchTest, OkMatchesAndSweepsTheMatchedCircuit)
     EXPECT_LT(sink.points[1].y2, 1e-6);
 }
 
+TEST_F(InstamatchTest, AMatchRunThatIsRefusedIsNotFollowedByASweep)
+{
+    // An ideal through between the ports: the match run refuses at its frequency.
+    circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
+    T2pdatarray& set = TheSchema.drawdat.twoportsets[1];
+    set.rows[1] = {90e6, 2, 0, 0, 1, 0, 1, 0, 0, 0};
+    set.rows[2] = {110e6, 0, 0, 0, 1, 0, 1, 0, 0, 0};
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 2, false, 1};
+    Connected(true, true);
+    w.ShowForMatch();
+    ScriptedMessageBoxes boxes({MsgResult::Ok});
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"S2P1: S parameter block cannot be simulated at 100MHz: its "
+                                        "data has no admittance form (an ideal through or short)"}));
+    EXPECT_EQ(modesSeen, (std::vector<int>{3}));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(TheSchema.drawdat.numcomps, 2);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(InstamatchTest, RefusedValuesStoreNothing)
 {
     SeriesResistor(50);
