@@ -21,10 +21,16 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 // The room one port's network takes, and the port's move away from the circuit.
-constexpr int kPartsPerPort = 3;
-constexpr int kWiresPerPort = 3;
 constexpr int kShift = 100;
 constexpr int kPortMove = 80;
+// A reactance below this part of the reference resistance (a susceptance
+// below this part of the reference conductance) is no part.
+constexpr double kNegligible = 1e-9;
+
+bool negligibleReactance(double x, double r0)
+{
+    return x == 0 || (r0 > 0 && std::fabs(x) < kNegligible * r0);
+}
 
 // Both parts within 0.01 of each other.
 bool nearlyEqual(const Tcomplex& a, const Tcomplex& b)
@@ -130,6 +136,16 @@ TtolValue elementValue(int kind, double v)
     return t;
 }
 
+// What one port's network adds to the document.
+int partsOf(const TMatchNetwork& n)
+{
+    return (n.SeriesWire ? 0 : 1) + (n.NoShunt ? 0 : 2);
+}
+int wiresOf(const TMatchNetwork& n)
+{
+    return 2 + (n.SeriesWire ? 1 : 0) + (n.NoShunt ? 0 : 1);
+}
+
 void insertNetwork(Tschema& schema, const TPlannedPort& p, double r0)
 {
     TportRec& port = portOf(schema.drawdat, p.port);
@@ -140,13 +156,23 @@ void insertNetwork(Tschema& schema, const TPlannedPort& p, double r0)
     const int seriesKind = p.net.LowPass ? ctInductor : ctCapacitor;
     const int shuntKind = p.net.LowPass ? ctCapacitor : ctInductor;
     const TtolValue zero;
-    AddComponent(schema, seriesKind, l.Series.x, l.Series.y, 2, elementValue(seriesKind, p.net.Series), zero,
-                 zero, zero, zero);
-    AddComponent(schema, shuntKind, l.Shunt.x, l.Shunt.y, 1, elementValue(shuntKind, p.net.Shunt), zero, zero,
-                 zero, zero);
-    for (const auto& w : l.Wires)
-        AddShortUnique(schema, w[0].x, w[0].y, w[1].x, w[1].y);
-    AddComponent(schema, ctGround, l.Ground.x, l.Ground.y, 1, zero, zero, zero, zero, zero);
+    if (!p.net.SeriesWire)
+        AddComponent(schema, seriesKind, l.Series.x, l.Series.y, 2, elementValue(seriesKind, p.net.Series),
+                     zero, zero, zero, zero);
+    if (!p.net.NoShunt)
+        AddComponent(schema, shuntKind, l.Shunt.x, l.Shunt.y, 1, elementValue(shuntKind, p.net.Shunt), zero,
+                     zero, zero, zero);
+    for (int i = 0; i < 3; ++i) {
+        // The drop to the shunt part goes with it.
+        if (i == 1 && p.net.NoShunt)
+            continue;
+        AddShortUnique(schema, l.Wires[i][0].x, l.Wires[i][0].y, l.Wires[i][1].x, l.Wires[i][1].y);
+    }
+    // The series part's wire, between the ends of the wires that would join its pins.
+    if (p.net.SeriesWire)
+        AddShortUnique(schema, l.Wires[0][1].x, l.Wires[0][1].y, l.Wires[2][0].x, l.Wires[2][0].y);
+    if (!p.net.NoShunt)
+        AddComponent(schema, ctGround, l.Ground.x, l.Ground.y, 1, zero, zero, zero, zero, zero);
     port.Zo = r0;
 }
 
@@ -160,6 +186,20 @@ void errorBox(const std::string& text)
 std::string AlreadyMatchedText(int port)
 {
     return "Port " + std::to_string(port) + " is already matched, nothing to do on this port!";
+}
+
+std::string PartNotNeededText(int port, const TMatchNetwork& n)
+{
+    const std::string head = "Port " + std::to_string(port) + ": ";
+    const char* series = n.LowPass ? "series inductor" : "series capacitor";
+    const char* shunt = n.LowPass ? "shunt capacitor" : "shunt inductor";
+    if (n.SeriesWire && n.NoShunt)
+        return head + "neither part is needed at this frequency, a wire joins the port to the circuit";
+    if (n.SeriesWire)
+        return head + "no " + series + " is needed at this frequency, a wire takes its place";
+    if (n.NoShunt)
+        return head + "no " + shunt + " is needed at this frequency, it is left out";
+    return {};
 }
 
 double CapacitanceFromReactance(double f, double X)
@@ -227,6 +267,9 @@ TMatchNetwork DesignMatchNetwork(int port, const Tcomplex& gamma, double zo, dou
         double Q = usableDivisor(R, first) ? std::sqrt(std::fabs((r0 - R) / R)) : 1e20;
         const double Xs = Q * R;
         const double Xp = usableDivisor(Q, first) ? r0 / Q : 1e20;
+        n.SeriesWire = negligibleReactance(lowPass ? Xs - X : Xs + X, r0);
+        // A susceptance 1 / Xp below 1e-9 / r0.
+        n.NoShunt = r0 > 0 && r0 < kNegligible * std::fabs(Xp);
         if (lowPass) {
             n.Series = InductanceFromReactance(Xs - X, f);
             n.Shunt = CapacitanceFromReactance(f, Xp);
@@ -259,19 +302,19 @@ TMatchNetwork DesignMatchNetwork(int port, const Tcomplex& gamma, double zo, dou
         const double Xs = Q * r0;
         if (Xp == 0)
             Xp = 1e-20;
-        // The shunt reactance that leaves the load's susceptance over: none when it cancels exactly.
+        // The shunt susceptance that leaves the load's over: none when it cancels.
         const double shuntB = lowPass ? 1 / Xp - B : 1 / Xp + B;
-        if (shuntB == 0)
-            return n;
+        n.SeriesWire = negligibleReactance(Xs, r0);
+        n.NoShunt = shuntB == 0 || (r0 > 0 && std::fabs(shuntB) * r0 < kNegligible);
         if (lowPass) {
             n.Series = InductanceFromReactance(Xs, f);
-            n.Shunt = CapacitanceFromReactance(f, 1 / shuntB);
+            n.Shunt = shuntB == 0 ? 0 : CapacitanceFromReactance(f, 1 / shuntB);
         } else {
             n.Series = CapacitanceFromReactance(f, Xs);
-            n.Shunt = InductanceFromReactance(1 / shuntB, f);
+            n.Shunt = shuntB == 0 ? 0 : InductanceFromReactance(1 / shuntB, f);
         }
     }
-    n.Formed = std::isfinite(n.Series) && std::isfinite(n.Shunt);
+    n.Formed = (n.SeriesWire || std::isfinite(n.Series)) && (n.NoShunt || std::isfinite(n.Shunt));
     return n;
 }
 
@@ -344,7 +387,13 @@ bool BuildAutoMatch(Tschema& schema, int& matchMode, double f, const TAutoMatchO
     }
     if (count == 0)
         return false;
-    if (d.numcomps + kPartsPerPort * count > MaxComps || d.numshorts + kWiresPerPort * count > MaxShorts) {
+    int parts = 0;
+    int wires = 0;
+    for (int i = 0; i < count; ++i) {
+        parts += partsOf(plan[i].net);
+        wires += wiresOf(plan[i].net);
+    }
+    if (d.numcomps + parts > MaxComps || d.numshorts + wires > MaxShorts) {
         errorBox("No room for the match network: a schematic holds at most 1000 components and 1000 wires");
         return false;
     }
@@ -354,6 +403,9 @@ bool BuildAutoMatch(Tschema& schema, int& matchMode, double f, const TAutoMatchO
     }
     for (int i = 0; i < count; ++i)
         insertNetwork(schema, plan[i], options.R0[plan[i].port]);
+    for (int i = 0; i < count; ++i)
+        if (plan[i].net.SeriesWire || plan[i].net.NoShunt)
+            ShowMessage(PartNotNeededText(plan[i].port, plan[i].net));
     return true;
 }
 

@@ -34,6 +34,12 @@ struct TMatchNetwork
     bool ShuntPortSide = true; // R < R0: the shunt element next to the port
     double Series = 0;
     double Shunt = 0;
+    // A series reactance or a shunt susceptance below 1e-9 of the reference's
+    // is no part: a wire takes the series part's place, the shunt part is left
+    // out (a part of rounding size would take every digit from the solve).
+    // The value stays as designed; a susceptance of exactly 0 has none (0).
+    bool SeriesWire = false;
+    bool NoShunt = false;
     bool Formed = false; // false when a value has no finite form
 };
 
@@ -80,3 +86,5 @@ void BuildAutoMatch(const Tcomplex& s11, const Tcomplex& s21, const Tcomplex& s1
 extern const char* const kNegativeRootText;
 extern const char* const kUnrealisticText;
 std::string AlreadyMatchedText(int port);
+// The notice of a network inserted without its series or its shunt part.
+std::string PartNotNeededText(int port, const TMatchNetwork& n);

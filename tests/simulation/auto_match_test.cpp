@@ -71,6 +71,7 @@ TEST(AutoMatch, NetworkValuesForBothPortsAndTopologies)
                                      std::to_string(c.load.imag()) + (c.lowPass ? " low" : " high") +
                                      " pass, port " + std::to_string(port);
             ASSERT_TRUE(n.Formed) << what;
+            EXPECT_FALSE(n.SeriesWire || n.NoShunt) << what;
             EXPECT_EQ(n.LowPass, c.lowPass) << what;
             EXPECT_EQ(n.ShuntPortSide, c.portSide) << what;
             EXPECT_NEAR(n.Series / c.series, 1, 1e-4) << what;
@@ -113,13 +114,46 @@ TEST(AutoMatch, ZeroDivisorsPerPort)
     }
 }
 
-TEST(AutoMatch, NoNetworkWhenTheShuntSusceptanceCancels)
+// A part whose reactance (series) or susceptance (shunt) is below 1e-9 of the
+// reference's is left out: a wire takes a series part's place.
+struct NegligibleCase
 {
-    // 50 - j100 ohms needs a shunt susceptance of 1/Xp - B = 0 for the low pass,
-    // 50 + j100 one of 1/Xp + B = 0 for the high pass.
-    EXPECT_FALSE(DesignMatchNetwork(1, {0.5, -0.5}, 50, 50, F, true).Formed);
-    EXPECT_FALSE(DesignMatchNetwork(2, {0.5, 0.5}, 50, 50, F, false).Formed);
-    EXPECT_TRUE(DesignMatchNetwork(1, {0.5, -0.5}, 50, 50, F, false).Formed);
+    const char* what;
+    Tcomplex gamma;
+    int port;
+    bool lowPass;
+    bool seriesWire, noShunt;
+    double series, shunt; // the parts that stay
+};
+
+TEST(AutoMatch, PartsOfNegligibleReactanceAreLeftOut)
+{
+    const Tcomplex load10j20 = Reflection({10, 20});
+    const NegligibleCase cases[] = {
+        // 10 + j20: the load's own reactance is the series arm, Q R = 20; the shunt C has Xp = 25.
+        {"10+j20 low pass", load10j20, 1, true, true, false, 0, 1 / (W * 25)},
+        {"10+j20 low pass", load10j20, 2, true, true, false, 0, 1 / (W * 25)},
+        // The high pass needs a series reactance of Q R + X = 40.
+        {"10+j20 high pass", load10j20, 1, false, false, false, 1 / (W * 40), 25 / W},
+        // 50 - j100 needs a shunt susceptance of 1/Xp - B = 0 for the low pass, 50 + j100 one
+        // of 1/Xp + B = 0 for the high pass: the series part alone cancels the reactance.
+        {"50-j100 low pass", {0.5, -0.5}, 1, true, false, true, 100 / W, 0},
+        {"50+j100 high pass", {0.5, 0.5}, 2, false, false, true, 1 / (W * 100), 0},
+        {"50-j100 high pass", {0.5, -0.5}, 1, false, false, false, 1 / (W * 100), 1 / (W * 0.016)},
+    };
+    for (const NegligibleCase& c : cases) {
+        const TMatchNetwork n = DesignMatchNetwork(c.port, c.gamma, 50, 50, F, c.lowPass);
+        const std::string what = std::string(c.what) + ", port " + std::to_string(c.port);
+        ASSERT_TRUE(n.Formed) << what;
+        EXPECT_EQ(n.SeriesWire, c.seriesWire) << what;
+        EXPECT_EQ(n.NoShunt, c.noShunt) << what;
+        if (!c.seriesWire) {
+            EXPECT_NEAR(n.Series / c.series, 1, 1e-12) << what;
+        }
+        if (!c.noShunt) {
+            EXPECT_NEAR(n.Shunt / c.shunt, 1, 1e-12) << what;
+        }
+    }
 }
 
 TEST(AutoMatch, ConjugateMatchOfAStableAmplifier)
@@ -289,6 +323,36 @@ TEST_F(BuildAutoMatchTest, MirroredPortsMoveAwayWithoutAShift)
     EXPECT_EQ(d.comps[5].position, (TPoint{220, 300}));
     EXPECT_EQ(d.comps[6].position, (TPoint{250, 360}));
     ExpectWire(8, {200, 300}, {180, 300});
+}
+
+TEST_F(BuildAutoMatchTest, AWireTakesTheSeriesPartsPlaceAndTheNoticeSaysSo)
+{
+    // 10 + j20 ohms at port 1, low pass to 50: only the shunt capacitor is needed.
+    ASSERT_TRUE(Match(1, Reflection({10, 20}), {}, {}, {}, 1));
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Port 1: no series inductor is needed at this frequency, a wire takes its place"}));
+    const TDrawData& d = b.dd();
+    EXPECT_EQ(d.P1.pos, (TPoint{220, 300}));
+    ASSERT_EQ(d.numcomps, 3);
+    ExpectComp(2, ctCapacitor, {250, 360}, 1, 1 / (W * 25), 2);
+    EXPECT_EQ(d.comps[3].ctype, ctGround);
+    EXPECT_EQ(d.comps[3].position, (TPoint{250, 390}));
+    ASSERT_EQ(d.numshorts, 6);
+    ExpectWire(3, {240, 300}, {260, 300});
+    ExpectWire(4, {250, 300}, {250, 340});
+    ExpectWire(5, {300, 300}, {320, 300});
+    ExpectWire(6, {260, 300}, {300, 300}); // where the inductor's pins would be
+
+    // 50 - j100 ohms: the series inductor alone, no shunt part, no drop and no ground.
+    Fresh();
+    ASSERT_TRUE(Match(1, {0.5, -0.5}, {}, {}, {}, 1));
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Port 1: no shunt capacitor is needed at this frequency, it is left out"}));
+    ASSERT_EQ(b.dd().numcomps, 2);
+    ExpectComp(2, ctInductor, {280, 300}, 2, 100 / W, 5);
+    ASSERT_EQ(b.dd().numshorts, 4);
+    ExpectWire(3, {240, 300}, {260, 300});
+    ExpectWire(4, {300, 300}, {320, 300});
 }
 
 TEST_F(BuildAutoMatchTest, PortTwoLeadingRightShiftsTheCircuit)

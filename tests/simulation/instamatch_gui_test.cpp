@@ -208,6 +208,58 @@ TEST_F(InstamatchTest, OkMatchesAndSweepsTheMatchedCircuit)
     EXPECT_LT(sink.points[1].y2, 1e-6);
 }
 
+TEST_F(InstamatchTest, ALowPassMatchWhoseSeriesPartIsZeroGetsAWireAndIsMatched)
+{
+    // 10 + j20 ohms at 100 MHz on port 1: the load's own reactance is the series
+    // arm the low pass needs, so only the shunt capacitor (-j25) remains.
+    const double L = 20 / (2 * 3.14159265358979323846 * 100e6);
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(10));
+    circuit::Shunt(TheSchema, ctInductor, 140, 100, circuit::Val(L));
+    TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1};
+    TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1}; // |S11|, linear
+    ASSERT_TRUE(run->Execute(sink, sheet));
+    w.ShowForMatch();
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_EQ(w.p1top->currentText(), "Low Pass");
+    ScriptedMessageBoxes boxes({MsgResult::Ok});
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{
+                  "Port 1: no series inductor is needed at this frequency, a wire takes its place"}));
+    EXPECT_EQ(modesSeen, (std::vector<int>{1, 0}));
+    // The load's two parts and ground, then the shunt capacitor and its ground: no inductor added.
+    const TDrawData& d = TheSchema.drawdat;
+    ASSERT_EQ(d.numcomps, 5);
+    EXPECT_EQ(d.comps[4].ctype, ctCapacitor);
+    EXPECT_NEAR(d.comps[4].value[1].nom / (1 / (2 * 3.14159265358979323846 * 100e6 * 25)), 1, 1e-9);
+    EXPECT_EQ(d.comps[5].ctype, ctGround);
+    ASSERT_EQ(sink.points.size(), 3u);
+    EXPECT_EQ(sink.points[1].f, 100e6);
+    EXPECT_LT(sink.points[1].y1, 1e-6);
+    EXPECT_FALSE(w.isVisible());
+
+    // The high pass of the same load keeps both parts.
+    circuit::Reset(TheSchema);
+    circuit::Port1(TheSchema, 100, 100);
+    circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(10));
+    circuit::Shunt(TheSchema, ctInductor, 140, 100, circuit::Val(L));
+    TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1};
+    TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1};
+    ASSERT_TRUE(run->Execute(sink, sheet));
+    w.ShowForMatch();
+    w.p1top->setCurrentIndex(1);
+    ScriptedMessageBoxes none;
+    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(none.Texts().empty());
+    ASSERT_EQ(TheSchema.drawdat.numcomps, 6);
+    EXPECT_EQ(TheSchema.drawdat.comps[4].ctype, ctCapacitor);
+    EXPECT_EQ(TheSchema.drawdat.comps[5].ctype, ctInductor);
+    ASSERT_EQ(sink.points.size(), 3u);
+    EXPECT_LT(sink.points[1].y1, 1e-6);
+    w.p1top->setCurrentIndex(0);
+}
+
 TEST_F(InstamatchTest, AMatchRunThatIsRefusedIsNotFollowedByASweep)
 {
     // An ideal through between the ports: the match run refuses at its frequency.
