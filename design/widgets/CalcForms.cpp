@@ -1,7 +1,9 @@
 #include "design/widgets/CalcForms.h"
 
 #include "design/widgets/CalcPictures.h"
+#include "design/widgets/CalcWidgets.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,4 +94,23 @@ QLabel* CalcNote(QWidget* parent, const QString& text)
     auto* note = new QLabel(text, parent);
     note->setWordWrap(true);
     return note;
+}
+
+void AddCalcRows(QWidget* window, QFormLayout* form, std::initializer_list<TCalcRow> rows)
+{
+    for (const TCalcRow& row : rows) {
+        if (row.entry) {
+            *row.entry = CalcEdit(window, row.name, row.text);
+            AddCalcRow(form, row.label, *row.entry, row.unit);
+        } else if (row.box) {
+            *row.box = new QComboBox(window);
+            (*row.box)->setObjectName(row.name);
+            AddCalcRow(form, row.label, *row.box);
+        } else if (row.panel) {
+            *row.panel = NewPanel(window, row.name);
+            AddCalcRow(form, row.label, *row.panel);
+        } else {
+            form->addRow(CalcNote(window, row.text));
+        }
+    }
 }

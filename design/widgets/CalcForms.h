@@ -5,6 +5,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
 class QLabel;
@@ -29,3 +30,30 @@ QFormLayout* AddCalcPage(QTabWidget* notebook, const char* name, const QString& 
                          const QPixmap& picture);
 // A note on a page.
 QLabel* CalcNote(QWidget* parent, const QString& text);
+
+// One row of a calculator page: an entry with its default text and the unit
+// text after it, a material box under its entry, a result panel, or a note.
+// The control is made under the name given and stored in the member given.
+struct TCalcRow
+{
+    TCalcRow(QLineEdit** entry, const char* name, const char* text, const char* label, const char* unit = "")
+        : entry(entry), name(name), text(text), label(label), unit(unit)
+    {
+    }
+    TCalcRow(QComboBox** box, const char* name) : box(box), name(name) {}
+    TCalcRow(QLabel** panel, const char* name, const char* label) : panel(panel), name(name), label(label) {}
+    static TCalcRow Note(const char* text) { return TCalcRow(text); }
+
+    QLineEdit** entry = nullptr;
+    QComboBox** box = nullptr;
+    QLabel** panel = nullptr;
+    const char* name = "";
+    const char* text = ""; // an entry's default, a note's text
+    const char* label = "";
+    const char* unit = "";
+
+private:
+    explicit TCalcRow(const char* note) : text(note) {}
+};
+// The rows, top to bottom, with their controls made on window.
+void AddCalcRows(QWidget* window, QFormLayout* form, std::initializer_list<TCalcRow> rows);

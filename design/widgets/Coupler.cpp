@@ -7,7 +7,6 @@
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/CloseOnEscape.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,74 +38,51 @@ Tcplr::Tcplr(QWidget* parent) : QWidget(parent, Qt::Window)
         cplr = this;
     tabbednoteboox1 = NewNotebook(this, "tabbednoteboox1");
 
-    QFormLayout* ms = AddCalcPage(tabbednoteboox1, "Microstrip", "Microstrip", CoupledMicrostripPicture());
-    Edit9 = CalcEdit(this, "Edit9", "2.763");
-    Edit10 = CalcEdit(this, "Edit10", "1.213");
-    Edit13 = CalcEdit(this, "Edit13", "0.01");
-    Edit14 = CalcEdit(this, "Edit14", "1");
-    Edit15 = CalcEdit(this, "Edit15", "2.55");
-    Panel9 = NewPanel(this, "Panel9");
-    Panel10 = NewPanel(this, "Panel10");
-    AddCalcRow(ms, "Line width", Edit9, "mm");
-    AddCalcRow(ms, "Line spacing (A)", Edit10, "mm");
-    AddCalcRow(ms, "Line thickness", Edit13, "mm");
-    AddCalcRow(ms, "Dielectric thickness", Edit14, "mm");
-    AddCalcRow(ms, "Dielectric Er", Edit15);
-    AddCalcRow(ms, "Coupling", Panel9);
-    AddCalcRow(ms, "Zo of line", Panel10);
-
-    QFormLayout* sl = AddCalcPage(tabbednoteboox1, "Stripline", "Stripline", CoupledStriplinePicture());
-    Edit20 = CalcEdit(this, "Edit20", "2.763");
-    Edit19 = CalcEdit(this, "Edit19", "1.231");
-    Edit17 = CalcEdit(this, "Edit17", "0.01");
-    Edit16 = CalcEdit(this, "Edit16", "1");
-    Edit18 = CalcEdit(this, "Edit18", "2.55");
-    Panel11 = NewPanel(this, "Panel11");
-    Panel12 = NewPanel(this, "Panel12");
-    AddCalcRow(sl, "Line width", Edit20, "mm");
-    AddCalcRow(sl, "Line spacing", Edit19, "mm");
-    AddCalcRow(sl, "Line thickness", Edit17, "mm");
-    AddCalcRow(sl, "Gnd plane spacing", Edit16, "mm");
-    AddCalcRow(sl, "Dielectric Er", Edit18);
-    AddCalcRow(sl, "Coupling", Panel11);
-    AddCalcRow(sl, "Zo", Panel12);
-
-    QFormLayout* lumped = AddCalcPage(tabbednoteboox1, "Lumped", "Lumped", LumpedCouplerPicture());
-    Edit8 = CalcEdit(this, "Edit8", "50");
-    Edit11 = CalcEdit(this, "Edit11", "0.5");
-    Edit12 = CalcEdit(this, "Edit12", "1000");
-    Panel6 = NewPanel(this, "Panel6");
-    Panel7 = NewPanel(this, "Panel7");
-    Panel8 = NewPanel(this, "Panel8");
-    AddCalcRow(lumped, "System Zo", Edit8, "R");
-    AddCalcRow(lumped, "Coupling Cap (C1)", Edit11, "pF");
-    AddCalcRow(lumped, "Frequency", Edit12, "MHz");
-    AddCalcRow(lumped, "Approx Coupling", Panel6);
-    AddCalcRow(lumped, "Inductor (L1)", Panel7);
-    AddCalcRow(lumped, "Capacitor (C2)", Panel8);
-
-    QFormLayout* quarter =
-        AddCalcPage(tabbednoteboox1, "QuarterWave", "lambda/4", QuarterWaveCouplerPicture());
-    Edit5 = CalcEdit(this, "Edit5", "50");
-    Edit6 = CalcEdit(this, "Edit6", "0.5");
-    Edit7 = CalcEdit(this, "Edit7", "1000");
-    Panel5 = NewPanel(this, "Panel5");
-    AddCalcRow(quarter, "System Zo", Edit5, "R");
-    AddCalcRow(quarter, "Coupling Cap (C1)", Edit6, "pF");
-    AddCalcRow(quarter, "Frequency", Edit7, "MHz");
-    AddCalcRow(quarter, "Approx Coupling", Panel5);
-    quarter->addRow(CalcNote(this, "Note: coupling < -15dB"));
-
-    QFormLayout* transformer =
-        AddCalcPage(tabbednoteboox1, "Transformer", "Transformer", TransformerCouplerPicture());
-    Edit1 = CalcEdit(this, "Edit1", "1");
-    Edit2 = CalcEdit(this, "Edit2", "10");
-    Panel1 = NewPanel(this, "Panel1");
-    AddCalcRow(transformer, "Primary Turns (n1)", Edit1);
-    AddCalcRow(transformer, "Secondary Turns(n2)", Edit2);
-    AddCalcRow(transformer, "Coupling=", Panel1);
-    transformer->addRow(CalcNote(this, "Construct on two hole ferrite"));
-    transformer->addRow(CalcNote(this, "with multifilar windings."));
+    AddCalcRows(this, AddCalcPage(tabbednoteboox1, "Microstrip", "Microstrip", CoupledMicrostripPicture()),
+                {
+                    {&Edit9, "Edit9", "2.763", "Line width", "mm"},
+                    {&Edit10, "Edit10", "1.213", "Line spacing (A)", "mm"},
+                    {&Edit13, "Edit13", "0.01", "Line thickness", "mm"},
+                    {&Edit14, "Edit14", "1", "Dielectric thickness", "mm"},
+                    {&Edit15, "Edit15", "2.55", "Dielectric Er"},
+                    {&Panel9, "Panel9", "Coupling"},
+                    {&Panel10, "Panel10", "Zo of line"},
+                });
+    AddCalcRows(this, AddCalcPage(tabbednoteboox1, "Stripline", "Stripline", CoupledStriplinePicture()),
+                {
+                    {&Edit20, "Edit20", "2.763", "Line width", "mm"},
+                    {&Edit19, "Edit19", "1.231", "Line spacing", "mm"},
+                    {&Edit17, "Edit17", "0.01", "Line thickness", "mm"},
+                    {&Edit16, "Edit16", "1", "Gnd plane spacing", "mm"},
+                    {&Edit18, "Edit18", "2.55", "Dielectric Er"},
+                    {&Panel11, "Panel11", "Coupling"},
+                    {&Panel12, "Panel12", "Zo"},
+                });
+    AddCalcRows(this, AddCalcPage(tabbednoteboox1, "Lumped", "Lumped", LumpedCouplerPicture()),
+                {
+                    {&Edit8, "Edit8", "50", "System Zo", "R"},
+                    {&Edit11, "Edit11", "0.5", "Coupling Cap (C1)", "pF"},
+                    {&Edit12, "Edit12", "1000", "Frequency", "MHz"},
+                    {&Panel6, "Panel6", "Approx Coupling"},
+                    {&Panel7, "Panel7", "Inductor (L1)"},
+                    {&Panel8, "Panel8", "Capacitor (C2)"},
+                });
+    AddCalcRows(this, AddCalcPage(tabbednoteboox1, "QuarterWave", "lambda/4", QuarterWaveCouplerPicture()),
+                {
+                    {&Edit5, "Edit5", "50", "System Zo", "R"},
+                    {&Edit6, "Edit6", "0.5", "Coupling Cap (C1)", "pF"},
+                    {&Edit7, "Edit7", "1000", "Frequency", "MHz"},
+                    {&Panel5, "Panel5", "Approx Coupling"},
+                    TCalcRow::Note("Note: coupling < -15dB"),
+                });
+    AddCalcRows(this, AddCalcPage(tabbednoteboox1, "Transformer", "Transformer", TransformerCouplerPicture()),
+                {
+                    {&Edit1, "Edit1", "1", "Primary Turns (n1)"},
+                    {&Edit2, "Edit2", "10", "Secondary Turns(n2)"},
+                    {&Panel1, "Panel1", "Coupling="},
+                    TCalcRow::Note("Construct on two hole ferrite"),
+                    TCalcRow::Note("with multifilar windings."),
+                });
 
     OKBtn = CalcButton(this, "OKBtn", "Calculate");
     CancelBtn = CalcButton(this, "CancelBtn", "Close");
