@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,13 +23,6 @@ constexpr double kMin = 1e-12;
 constexpr double kMax = 1e12;
 const char* const kVelocityUnit = "*10^8m/s";
 
-QComboBox* materialBox(QWidget* parent, const char* name)
-{
-    auto* b = new QComboBox(parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -41,73 +33,49 @@ TTxline::TTxline(QWidget* parent) : QWidget(parent, Qt::Window)
         Txline = this;
     Transln = NewNotebook(this, "Transln");
 
-    QFormLayout* ms = AddCalcPage(Transln, "Microstrip", "Microstrip", MicrostripPicture());
-    Edit1 = CalcEdit(this, "Edit1", "2.9");
-    Edit2 = CalcEdit(this, "Edit2", "0.1");
-    Edit3 = CalcEdit(this, "Edit3", "1.6");
-    Edit4 = CalcEdit(this, "Edit4", "4.7");
-    ComboBox2 = materialBox(this, "ComboBox2");
-    Panel1 = NewPanel(this, "Panel1");
-    Panel5 = NewPanel(this, "Panel5");
-    AddCalcRow(ms, "Track Width (W)", Edit1, "mm");
-    AddCalcRow(ms, "Track Thickness (T)", Edit2, "mm");
-    AddCalcRow(ms, "Dielectric Thickness (H)", Edit3, "mm");
-    AddCalcRow(ms, "Dielectric Permittivity (Er)", Edit4);
-    AddCalcRow(ms, "", ComboBox2);
-    AddCalcRow(ms, "Characteristic Impedance=", Panel1);
-    AddCalcRow(ms, "Phase Velocity =", Panel5);
-    ms->addRow(CalcNote(this, "Zo Accuracy <5% "));
-
-    QFormLayout* sl = AddCalcPage(Transln, "Stripline", "Stripline", StriplinePicture());
-    Edit5 = CalcEdit(this, "Edit5", "0.5");
-    Edit6 = CalcEdit(this, "Edit6", "0.1");
-    Edit7 = CalcEdit(this, "Edit7", "1.6");
-    Edit8 = CalcEdit(this, "Edit8", "4.7");
-    ComboBox3 = materialBox(this, "ComboBox3");
-    Panel2 = NewPanel(this, "Panel2");
-    Panel8 = NewPanel(this, "Panel8");
-    AddCalcRow(sl, "Track Width (W)", Edit5, "mm");
-    AddCalcRow(sl, "Track Thickness (T)", Edit6, "mm");
-    AddCalcRow(sl, "Gnd Plane Separation (S)", Edit7, "mm");
-    AddCalcRow(sl, "Dielectric Permittivity (Er)", Edit8);
-    AddCalcRow(sl, "", ComboBox3);
-    AddCalcRow(sl, "Characteristic Impedance=", Panel2);
-    AddCalcRow(sl, "Phase Velocity=", Panel8);
-    sl->addRow(CalcNote(this, "Zo Accuracy <5% "));
-
-    QFormLayout* cx = AddCalcPage(Transln, "Coax", "Co-axial cable", CoaxPicture());
-    Edit9 = CalcEdit(this, "Edit9", "2.3");
-    Edit10 = CalcEdit(this, "Edit10", "1");
-    Edit12 = CalcEdit(this, "Edit12", "1");
-    ComboBox1 = materialBox(this, "ComboBox1");
-    Edit11 = CalcEdit(this, "Edit11", "1000");
-    Panel3 = NewPanel(this, "Panel3");
-    Panel4 = NewPanel(this, "Panel4");
-    Panel6 = NewPanel(this, "Panel6");
-    AddCalcRow(cx, "Shield Diameter (D)", Edit9, "mm");
-    AddCalcRow(cx, "Conductor Diameter (d)", Edit10, "mm");
-    AddCalcRow(cx, "Dielectric Permittivity (Er)", Edit12);
-    AddCalcRow(cx, "", ComboBox1);
-    AddCalcRow(cx, "Characteristic Impedance =", Panel3);
-    AddCalcRow(cx, "For copper", Panel4);
-    AddCalcRow(cx, "at", Edit11, "MHz = ");
-    AddCalcRow(cx, "Phase Velocity", Panel6);
-
-    QFormLayout* ft = AddCalcPage(Transln, "FlatTwin", "Flat-twin", FlatTwinPicture());
-    Edit13 = CalcEdit(this, "Edit13", "1");
-    Edit14 = CalcEdit(this, "Edit14", "0.6");
-    Edit15 = CalcEdit(this, "Edit15", "1");
-    ComboBox4 = materialBox(this, "ComboBox4");
-    Edit16 = CalcEdit(this, "Edit16", "1");
-    ComboBox5 = materialBox(this, "ComboBox5");
-    Panel9 = NewPanel(this, "Panel9");
-    AddCalcRow(ft, "Separation (s)", Edit13, "mm");
-    AddCalcRow(ft, "Conductor diameter (d)", Edit14, "mm");
-    AddCalcRow(ft, "relative permeability", Edit15, "magnetic medium");
-    AddCalcRow(ft, "", ComboBox4);
-    AddCalcRow(ft, "relative permittivity", Edit16, "dielectric");
-    AddCalcRow(ft, "", ComboBox5);
-    AddCalcRow(ft, "Characteristic\nimpedance", Panel9);
+    AddCalcRows(this, AddCalcPage(Transln, "Microstrip", "Microstrip", MicrostripPicture()),
+                {
+                    {&Edit1, "Edit1", "2.9", "Track Width (W)", "mm"},
+                    {&Edit2, "Edit2", "0.1", "Track Thickness (T)", "mm"},
+                    {&Edit3, "Edit3", "1.6", "Dielectric Thickness (H)", "mm"},
+                    {&Edit4, "Edit4", "4.7", "Dielectric Permittivity (Er)"},
+                    {&ComboBox2, "ComboBox2"},
+                    {&Panel1, "Panel1", "Characteristic Impedance="},
+                    {&Panel5, "Panel5", "Phase Velocity ="},
+                    TCalcRow::Note("Zo Accuracy <5% "),
+                });
+    AddCalcRows(this, AddCalcPage(Transln, "Stripline", "Stripline", StriplinePicture()),
+                {
+                    {&Edit5, "Edit5", "0.5", "Track Width (W)", "mm"},
+                    {&Edit6, "Edit6", "0.1", "Track Thickness (T)", "mm"},
+                    {&Edit7, "Edit7", "1.6", "Gnd Plane Separation (S)", "mm"},
+                    {&Edit8, "Edit8", "4.7", "Dielectric Permittivity (Er)"},
+                    {&ComboBox3, "ComboBox3"},
+                    {&Panel2, "Panel2", "Characteristic Impedance="},
+                    {&Panel8, "Panel8", "Phase Velocity="},
+                    TCalcRow::Note("Zo Accuracy <5% "),
+                });
+    AddCalcRows(this, AddCalcPage(Transln, "Coax", "Co-axial cable", CoaxPicture()),
+                {
+                    {&Edit9, "Edit9", "2.3", "Shield Diameter (D)", "mm"},
+                    {&Edit10, "Edit10", "1", "Conductor Diameter (d)", "mm"},
+                    {&Edit12, "Edit12", "1", "Dielectric Permittivity (Er)"},
+                    {&ComboBox1, "ComboBox1"},
+                    {&Panel3, "Panel3", "Characteristic Impedance ="},
+                    {&Panel4, "Panel4", "For copper"},
+                    {&Edit11, "Edit11", "1000", "at", "MHz = "},
+                    {&Panel6, "Panel6", "Phase Velocity"},
+                });
+    AddCalcRows(this, AddCalcPage(Transln, "FlatTwin", "Flat-twin", FlatTwinPicture()),
+                {
+                    {&Edit13, "Edit13", "1", "Separation (s)", "mm"},
+                    {&Edit14, "Edit14", "0.6", "Conductor diameter (d)", "mm"},
+                    {&Edit15, "Edit15", "1", "relative permeability", "magnetic medium"},
+                    {&ComboBox4, "ComboBox4"},
+                    {&Edit16, "Edit16", "1", "relative permittivity", "dielectric"},
+                    {&ComboBox5, "ComboBox5"},
+                    {&Panel9, "Panel9", "Characteristic\nimpedance"},
+                });
 
     OKBtn = CalcButton(this, "OKBtn", "Calculate");
     CancelBtn = CalcButton(this, "CancelBtn", "Close");
