@@ -6,7 +6,6 @@
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/CloseOnEscape.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,40 +29,31 @@ Tinduc::Tinduc(QWidget* parent) : QWidget(parent, Qt::Window)
         induc = this;
     Componen = NewNotebook(this, "Componen");
 
-    QFormLayout* air = AddCalcPage(Componen, "AirCored", "Air Cored Inductor", AirCoilPicture());
-    Edit1 = CalcEdit(this, "Edit1", "10");
-    Edit2 = CalcEdit(this, "Edit2", "3");
-    Edit3 = CalcEdit(this, "Edit3", "5");
-    Panel1 = NewPanel(this, "Panel1");
-    AddCalcRow(air, "Length", Edit1, "mm");
-    AddCalcRow(air, "Diameter", Edit2, "mm");
-    AddCalcRow(air, "Number of turns", Edit3);
-    AddCalcRow(air, "L=", Panel1);
-
-    QFormLayout* spiral = AddCalcPage(Componen, "Spiral", "Printed Spiral Inductor", SpiralPicture());
-    Edit4 = CalcEdit(this, "Edit4", "9");
-    Edit5 = CalcEdit(this, "Edit5", "3");
-    Panel2 = NewPanel(this, "Panel2");
-    AddCalcRow(spiral, "Side Length (A)", Edit4, "mm");
-    AddCalcRow(spiral, "Number of turns", Edit5);
-    AddCalcRow(spiral, "Low Freq Inductance=", Panel2);
-    spiral->addRow(CalcNote(this, "Width (w)=spacing(s)"));
-    spiral->addRow(CalcNote(this, "1/ Track width = track spacing (B)"));
-    spiral->addRow(CalcNote(this, "2/ Inductance is approximate"));
-
-    QFormLayout* stub = AddCalcPage(Componen, "Stub", "Printed Short cct stub", StubPicture());
-    Edit6 = CalcEdit(this, "Edit6", "100");
-    Edit7 = CalcEdit(this, "Edit7", "10");
-    Edit8 = CalcEdit(this, "Edit8", "1.6");
-    Edit9 = CalcEdit(this, "Edit9", "1000");
-    Panel3 = NewPanel(this, "Panel3");
-    Panel4 = NewPanel(this, "Panel4");
-    AddCalcRow(stub, "Tx Line Zo ", Edit6, "R");
-    AddCalcRow(stub, "Length (L)", Edit7, "mm");
-    AddCalcRow(stub, "Phase velocity", Edit8, "*10^8m/s");
-    AddCalcRow(stub, "Frequency", Edit9, "MHz");
-    AddCalcRow(stub, "Zin=", Panel3);
-    AddCalcRow(stub, "L=", Panel4);
+    AddCalcRows(this, AddCalcPage(Componen, "AirCored", "Air Cored Inductor", AirCoilPicture()),
+                {
+                    {&Edit1, "Edit1", "10", "Length", "mm"},
+                    {&Edit2, "Edit2", "3", "Diameter", "mm"},
+                    {&Edit3, "Edit3", "5", "Number of turns"},
+                    {&Panel1, "Panel1", "L="},
+                });
+    AddCalcRows(this, AddCalcPage(Componen, "Spiral", "Printed Spiral Inductor", SpiralPicture()),
+                {
+                    {&Edit4, "Edit4", "9", "Side Length (A)", "mm"},
+                    {&Edit5, "Edit5", "3", "Number of turns"},
+                    {&Panel2, "Panel2", "Low Freq Inductance="},
+                    TCalcRow::Note("Width (w)=spacing(s)"),
+                    TCalcRow::Note("1/ Track width = track spacing (B)"),
+                    TCalcRow::Note("2/ Inductance is approximate"),
+                });
+    AddCalcRows(this, AddCalcPage(Componen, "Stub", "Printed Short cct stub", StubPicture()),
+                {
+                    {&Edit6, "Edit6", "100", "Tx Line Zo ", "R"},
+                    {&Edit7, "Edit7", "10", "Length (L)", "mm"},
+                    {&Edit8, "Edit8", "1.6", "Phase velocity", "*10^8m/s"},
+                    {&Edit9, "Edit9", "1000", "Frequency", "MHz"},
+                    {&Panel3, "Panel3", "Zin="},
+                    {&Panel4, "Panel4", "L="},
+                });
 
     OKBtn = CalcButton(this, "OKBtn", "Calculate");
     CancelBtn = CalcButton(this, "CancelBtn", "Close");
