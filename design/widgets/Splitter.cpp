@@ -6,7 +6,6 @@
 #include "platform/GuardedHandler.h"
 #include "platform/widgets/CloseOnEscape.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,26 +29,21 @@ Tsplit::Tsplit(QWidget* parent) : QWidget(parent, Qt::Window)
         split = this;
     spltr = NewNotebook(this, "spltr");
 
-    QFormLayout* resistive = AddCalcPage(spltr, "Resistive", "Resistive", ResistiveSplitterPicture());
-    Edit5 = CalcEdit(this, "Edit5", "50");
-    Panel7 = NewPanel(this, "Panel7");
-    AddCalcRow(resistive, "System Zo", Edit5, "R");
-    AddCalcRow(resistive, "R=", Panel7);
-    resistive->addRow(CalcNote(this, "Insertion loss 6dB"));
-
-    QFormLayout* wilkinson = AddCalcPage(spltr, "Wilkinson", "Wilkinson", WilkinsonPicture());
-    Edit3 = CalcEdit(this, "Edit3", "50");
-    Edit4 = CalcEdit(this, "Edit4", "900");
-    Panel6 = NewPanel(this, "Panel6");
-    Panel5 = NewPanel(this, "Panel5");
-    Panel8 = NewPanel(this, "Panel8");
-    Panel4 = NewPanel(this, "Panel4");
-    AddCalcRow(wilkinson, "System Zo", Edit3, "R");
-    AddCalcRow(wilkinson, "Frequency", Edit4, "MHz");
-    AddCalcRow(wilkinson, "L=", Panel6);
-    AddCalcRow(wilkinson, "C1=", Panel5);
-    AddCalcRow(wilkinson, "C2=", Panel8);
-    AddCalcRow(wilkinson, "R=", Panel4);
+    AddCalcRows(this, AddCalcPage(spltr, "Resistive", "Resistive", ResistiveSplitterPicture()),
+                {
+                    {&Edit5, "Edit5", "50", "System Zo", "R"},
+                    {&Panel7, "Panel7", "R="},
+                    TCalcRow::Note("Insertion loss 6dB"),
+                });
+    AddCalcRows(this, AddCalcPage(spltr, "Wilkinson", "Wilkinson", WilkinsonPicture()),
+                {
+                    {&Edit3, "Edit3", "50", "System Zo", "R"},
+                    {&Edit4, "Edit4", "900", "Frequency", "MHz"},
+                    {&Panel6, "Panel6", "L="},
+                    {&Panel5, "Panel5", "C1="},
+                    {&Panel8, "Panel8", "C2="},
+                    {&Panel4, "Panel4", "R="},
+                });
 
     OKBtn = CalcButton(this, "OKBtn", "Calculate");
     CancelBtn = CalcButton(this, "CancelBtn", "Close");
