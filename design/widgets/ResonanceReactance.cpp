@@ -55,6 +55,22 @@ private:
     const TResonance_reactance& w_;
 };
 
+// One edit of a page, RealEdit<number>: its default text, label, unit text,
+// decimals and limits (plus and minus limit); on the resonance page also its
+// lock button.
+struct TResonance_reactance::TRow
+{
+    TRealEdit** edit;
+    int number;
+    const char* text;
+    const char* label;
+    const char* units;
+    int decimals;
+    double limit;
+    QPushButton** lock = nullptr;
+    const char* lockName = "";
+};
+
 namespace {
 
 constexpr int pgResonance = 1;
@@ -80,94 +96,45 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
         Resonance_reactance = this;
     PageControl1 = NewNotebook(this, "PageControl1");
 
-    const auto edit = [this](int number, const char* units, int decimals, double limit, const char* text) {
-        auto* e = new TRealEdit(this);
-        e->setObjectName(QString("RealEdit%1").arg(number));
-        e->model().Units = units;
-        e->model().DecimalPlaces = decimals;
-        e->model().minvalue = -limit;
-        e->model().maxvalue = limit;
-        e->setText(text);
-        fields_[static_cast<std::size_t>(number)] = std::make_unique<TEditField>(e);
-        return e;
-    };
-    const auto page = [this](QWidget*& sheet, const char* name, const char* caption) {
-        QFormLayout* form = AddCalcPage(PageControl1, name, caption, QPixmap());
-        sheet = PageControl1->widget(PageControl1->count() - 1);
-        return form;
-    };
-
-    QFormLayout* rl = page(TabSheet1, "TabSheet1", "Return Loss/VSWR");
-    RealEdit9 = edit(9, "dB", 3, 1e50, "10dB");
-    RealEdit10 = edit(10, "", 3, 1e50, "1.925");
-    RealEdit11 = edit(11, "dB", 3, 1e50, "0.458dB");
-    RealEdit12 = edit(12, "", 3, 1e50, "0.316");
-    rl->addRow("Return Loss", RealEdit9);
-    rl->addRow("VSWR", RealEdit10);
-    rl->addRow("Transmisstion Loss", RealEdit11);
-    rl->addRow("Reflection Coeff.", RealEdit12);
-
-    QFormLayout* sig = page(TabSheet2, "TabSheet2", "Signal Level");
-    RealEdit13 = edit(13, "dBm", 3, 1e50, "10dBm");
-    RealEdit14 = edit(14, "W", 3, 1e50, "0.01W");
-    RealEdit15 = edit(15, "Vrms", 3, 1e50, "0.707Vrms");
-    RealEdit16 = edit(16, "Vpk-pk", 3, 1e50, "2Vpk-pk");
-    RealEdit17 = edit(17, "R", 3, 1e50, "50R");
-    sig->addRow("dBm", RealEdit13);
-    sig->addRow("Watts", RealEdit14);
-    sig->addRow("Volts rms", RealEdit15);
-    sig->addRow("Volts pk-pk", RealEdit16);
-    sig->addRow("System impedance", RealEdit17);
-
-    QFormLayout* res = page(TabSheet3, "TabSheet3", "Resonance/Reactance");
-    RealEdit1 = edit(1, "Hz", 3, 1e20, "100MHz");
-    RealEdit2 = edit(2, "R", 3, 1e20, "50R");
-    RealEdit4 = edit(4, "H", 3, 1e20, "");
+    addPage(TabSheet1, "TabSheet1", "Return Loss/VSWR",
+            {
+                {&RealEdit9, 9, "10dB", "Return Loss", "dB", 3, 1e50},
+                {&RealEdit10, 10, "1.925", "VSWR", "", 3, 1e50},
+                {&RealEdit11, 11, "0.458dB", "Transmisstion Loss", "dB", 3, 1e50},
+                {&RealEdit12, 12, "0.316", "Reflection Coeff.", "", 3, 1e50},
+            });
+    addPage(TabSheet2, "TabSheet2", "Signal Level",
+            {
+                {&RealEdit13, 13, "10dBm", "dBm", "dBm", 3, 1e50},
+                {&RealEdit14, 14, "0.01W", "Watts", "W", 3, 1e50},
+                {&RealEdit15, 15, "0.707Vrms", "Volts rms", "Vrms", 3, 1e50},
+                {&RealEdit16, 16, "2Vpk-pk", "Volts pk-pk", "Vpk-pk", 3, 1e50},
+                {&RealEdit17, 17, "50R", "System impedance", "R", 3, 1e50},
+            });
+    addPage(TabSheet3, "TabSheet3", "Resonance/Reactance",
+            {
+                {&RealEdit1, 1, "100MHz", "Resonant Frequency", "Hz", 3, 1e20, &SpeedButton1, "SpeedButton1"},
+                {&RealEdit2, 2, "50R", "Reactance (XL,XC)", "R", 3, 1e20, &SpeedButton2, "SpeedButton2"},
+                {&RealEdit4, 4, "", "Inductance", "H", 3, 1e20, &SpeedButton4, "SpeedButton4"},
+                {&RealEdit3, 3, "31.831pF", "Capacitance", "F", 3, 1e20, &SpeedButton3, "SpeedButton3"},
+            });
+    // Its default is a value, shown in the edit's own format.
     RealEdit4->SetValue(79.577e-9);
-    RealEdit3 = edit(3, "F", 3, 1e20, "31.831pF");
-    const auto lock = [this](const char* name) {
-        auto* b = new QPushButton("Lock", this);
-        b->setObjectName(name);
-        b->setCheckable(true);
-        b->setAutoDefault(false);
-        return b;
-    };
-    SpeedButton1 = lock("SpeedButton1");
-    SpeedButton2 = lock("SpeedButton2");
-    SpeedButton4 = lock("SpeedButton4");
-    SpeedButton3 = lock("SpeedButton3");
-    const auto lockedRow = [res](const char* label, TRealEdit* e, QPushButton* b) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(e);
-        row->addWidget(b);
-        res->addRow(label, row);
-    };
-    lockedRow("Resonant Frequency", RealEdit1, SpeedButton1);
-    lockedRow("Reactance (XL,XC)", RealEdit2, SpeedButton2);
-    lockedRow("Inductance", RealEdit4, SpeedButton4);
-    lockedRow("Capacitance", RealEdit3, SpeedButton3);
-
-    QFormLayout* noise = page(TabSheet4, "TabSheet4", "Thermal noise");
-    RealEdit20 = edit(20, "degC", 3, 1e20, "27degC");
-    RealEdit19 = edit(19, "Hz", 3, 1e20, "1Hz");
-    RealEdit18 = edit(18, "W", 3, 1e20, "");
-    RealEdit22 = edit(22, "dBm", 3, 1e20, "");
-    noise->addRow("Temperature", RealEdit20);
-    noise->addRow("Bandwidth", RealEdit19);
-    noise->addRow("Noise Power (W)", RealEdit18);
-    noise->addRow("Noise Power (dBm)", RealEdit22);
-
-    QFormLayout* delay = page(TabSheet8, "TabSheet8", "Freq / Wavelength");
-    RealEdit5 = edit(5, " m/s", 4, 1e20, "300M m/s");
-    RealEdit30 = edit(30, " m", 4, 1e20, "0.01 m");
-    RealEdit31 = edit(31, "s", 4, 1e20, "33.333ps");
-    RealEdit32 = edit(32, " Deg", 2, 1e20, "1.2 Deg");
-    RealEdit33 = edit(33, "Hz", 2, 1e20, "100MHz");
-    delay->addRow("Phase Velocity", RealEdit5);
-    delay->addRow("Physical Length", RealEdit30);
-    delay->addRow("Delay", RealEdit31);
-    delay->addRow("Phase Shift", RealEdit32);
-    delay->addRow("at", RealEdit33);
+    addPage(TabSheet4, "TabSheet4", "Thermal noise",
+            {
+                {&RealEdit20, 20, "27degC", "Temperature", "degC", 3, 1e20},
+                {&RealEdit19, 19, "1Hz", "Bandwidth", "Hz", 3, 1e20},
+                {&RealEdit18, 18, "", "Noise Power (W)", "W", 3, 1e20},
+                {&RealEdit22, 22, "", "Noise Power (dBm)", "dBm", 3, 1e20},
+            });
+    addPage(TabSheet8, "TabSheet8", "Freq / Wavelength",
+            {
+                {&RealEdit5, 5, "300M m/s", "Phase Velocity", " m/s", 4, 1e20},
+                {&RealEdit30, 30, "0.01 m", "Physical Length", " m", 4, 1e20},
+                {&RealEdit31, 31, "33.333ps", "Delay", "s", 4, 1e20},
+                {&RealEdit32, 32, "1.2 Deg", "Phase Shift", " Deg", 2, 1e20},
+                {&RealEdit33, 33, "100MHz", "at", "Hz", 2, 1e20},
+            });
 
     BitBtn1 = CalcButton(this, "BitBtn1", "OK");
     auto* layout = new QVBoxLayout(this);
@@ -216,6 +183,40 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     CloseOnEscape(*this);
     FormCreate();
+}
+
+void TResonance_reactance::addPage(QWidget*& sheet, const char* name, const char* caption,
+                                   std::initializer_list<TRow> rows)
+{
+    QFormLayout* form = AddCalcPage(PageControl1, name, caption, QPixmap());
+    sheet = PageControl1->widget(PageControl1->count() - 1);
+    for (const TRow& row : rows) {
+        auto* e = new TRealEdit(this);
+        e->setObjectName(QString("RealEdit%1").arg(row.number));
+        e->model().Units = row.units;
+        e->model().DecimalPlaces = row.decimals;
+        e->model().minvalue = -row.limit;
+        e->model().maxvalue = row.limit;
+        e->setText(row.text);
+        *row.edit = e;
+        fields_[static_cast<std::size_t>(row.number)] = std::make_unique<TEditField>(e);
+    }
+    // The lock buttons after all the edits, so that Tab runs down the edits first.
+    for (const TRow& row : rows) {
+        if (!row.lock) {
+            form->addRow(row.label, *row.edit);
+            continue;
+        }
+        auto* b = new QPushButton("Lock", this);
+        b->setObjectName(row.lockName);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        *row.lock = b;
+        auto* line = new QHBoxLayout;
+        line->addWidget(*row.edit);
+        line->addWidget(b);
+        form->addRow(row.label, line);
+    }
 }
 
 QPushButton* TResonance_reactance::lockButton(int quantity) const

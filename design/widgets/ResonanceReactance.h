@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 
 class QPushButton;
 class QTabWidget;
@@ -63,6 +64,9 @@ protected:
 private:
     class TEditField;
     class TButtons;
+    struct TRow;
+    // A page of the rows, top to bottom.
+    void addPage(QWidget*& sheet, const char* name, const char* caption, std::initializer_list<TRow> rows);
     void calculatePage(int page);
     QPushButton* lockButton(int quantity) const;
 
