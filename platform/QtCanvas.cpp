@@ -172,7 +172,7 @@ bool inverting(TPenMode mode)
 
 } // namespace
 
-TQtCanvas::TQtCanvas(QImage& image, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
+TQtCanvas::TQtCanvas(QImage& image, int32_t pixelsPerInch) : TCanvasState(pixelsPerInch)
 {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image.convertTo(QImage::Format_RGB32);
@@ -183,7 +183,7 @@ TQtCanvas::TQtCanvas(QImage& image, int32_t pixelsPerInch) : ppi_(pixelsPerInch)
 }
 
 TQtCanvas::TQtCanvas(QPaintDevice& device, int32_t pixelsPerInch)
-    : pages_(dynamic_cast<QPagedPaintDevice*>(&device)), ppi_(pixelsPerInch)
+    : TCanvasState(pixelsPerInch), pages_(dynamic_cast<QPagedPaintDevice*>(&device))
 {
     painter_.begin(&device);
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -207,7 +207,7 @@ bool TQtCanvas::NewPage()
 QColor TQtCanvas::onPaper(int32_t colour) const
 {
     // What the pen mode makes of white paper.
-    switch (penMode_) {
+    switch (PenMode()) {
     case TPenMode::NotCopy:
         return ToQColor(~colour & 0xFFFFFF);
     case TPenMode::Invert:
@@ -224,28 +224,14 @@ void TQtCanvas::SetTextAntialiasing(bool on)
     textAntialias_ = on;
 }
 
-void TQtCanvas::SetFontName(const std::string& face)
-{
-    fontName_ = face;
-}
-
-void TQtCanvas::SetFontSize(int32_t points)
-{
-    fontSize_ = points;
-}
-
-void TQtCanvas::SetFontBold(bool bold)
-{
-    bold_ = bold;
-}
-
 QFont TQtCanvas::makeFont() const
 {
-    QFont font(toQString(fontName_));
+    QFont font(toQString(FontName()));
     // Pixel height as the original system derives it from points.
-    const int32_t pixels = static_cast<int32_t>((int64_t{std::max(fontSize_, 1)} * ppi_ + 36) / 72);
+    const int32_t pixels =
+        static_cast<int32_t>((int64_t{std::max(FontSize(), 1)} * PixelsPerInch() + 36) / 72);
     font.setPixelSize(std::max(pixels, 1));
-    font.setBold(bold_);
+    font.setBold(FontBold());
     font.setStyleStrategy(textAntialias_ ? QFont::PreferDefault : QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -253,14 +239,14 @@ QFont TQtCanvas::makeFont() const
 
 int32_t TQtCanvas::TextWidth(const std::string& text) const
 {
-    if (fontSize_ <= 0)
+    if (FontSize() <= 0)
         return 0;
     return QFontMetrics(makeFont()).horizontalAdvance(toQString(text));
 }
 
 int32_t TQtCanvas::TextHeight(const std::string& text) const
 {
-    if (fontSize_ <= 0)
+    if (FontSize() <= 0)
         return 0;
     return QFontMetrics(makeFont()).height();
 }
@@ -289,28 +275,28 @@ void TQtCanvas::setupMode(TPenMode mode)
 
 void TQtCanvas::setupPen()
 {
-    QPen pen(raster_ ? ToQColor(penColour_) : onPaper(penColour_));
-    if (!raster_ && penWidth_ <= 1) {
+    QPen pen(raster_ ? ToQColor(PenColor()) : onPaper(PenColor()));
+    if (!raster_ && PenWidth() <= 1) {
         // One device pixel, as the thin pen draws on an image.
         pen.setWidth(1);
         pen.setCapStyle(Qt::FlatCap);
-    } else if (penWidth_ <= 1) {
+    } else if (PenWidth() <= 1) {
         pen.setWidth(0);
         pen.setCosmetic(true);
         // A cosmetic line with flat caps leaves out its last pixel.
         pen.setCapStyle(Qt::FlatCap);
     } else {
-        pen.setWidth(penWidth_);
+        pen.setWidth(PenWidth());
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
-    if (penStyle_ == TPenStyle::Dot) {
+    if (PenStyle() == TPenStyle::Dot) {
         pen.setStyle(Qt::CustomDashLine);
         pen.setDashPattern({1.0, 1.0});
     }
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
-    setupMode(penMode_);
+    setupMode(PenMode());
 }
 
 QRect TQtCanvas::targetBounds() const
@@ -333,14 +319,14 @@ void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
     if (a == b)
         return;
     const QRect bounds = targetBounds();
-    if (raster_ && penWidth_ <= 1) {
+    if (raster_ && PenWidth() <= 1) {
         QPen pen = painter_.pen();
         pen.setStyle(Qt::SolidLine);
         painter_.setPen(pen);
-        painter_.drawPoints(thinLinePixels(a, b, penStyle_ == TPenStyle::Dot, bounds));
+        painter_.drawPoints(thinLinePixels(a, b, PenStyle() == TPenStyle::Dot, bounds));
         return;
     }
-    const int32_t w = std::max(penWidth_, 1);
+    const int32_t w = std::max(PenWidth(), 1);
     const QRect reach = bounds.adjusted(-w, -w, w, w);
     if (reach.contains(a.x, a.y) && reach.contains(b.x, b.y)) {
         painter_.drawLine(a.x, a.y, b.x, b.y);
@@ -353,23 +339,23 @@ void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
 
 void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     setupPen();
-    drawSegment(pos_, {x, y});
-    pos_ = {x, y};
+    drawSegment(PenPos(), {x, y});
+    MoveTo(x, y);
 }
 
 void TQtCanvas::Polyline(std::span<const TCanvasPoint> points)
 {
     if (points.size() < 2)
         return;
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     setupPen();
     if (!raster_) {
         // One figure on paper, when the picture holds it.
-        const int32_t w = std::max(penWidth_, 1);
+        const int32_t w = std::max(PenWidth(), 1);
         const QRect reach = targetBounds().adjusted(-w, -w, w, w);
         QPolygon line;
         for (const auto& p : points)
@@ -391,14 +377,14 @@ void TQtCanvas::fillShape(const QPainterPath& shape)
         fillShapeOnPaper(shape);
         return;
     }
-    if (brushStyle_ == TBrushStyle::Clear)
+    if (BrushStyle() == TBrushStyle::Clear)
         return;
-    const QColor colour = ToQColor(brushColour_);
+    const QColor colour = ToQColor(BrushColor());
     // The pen mode applies to fills as well.
-    if (brushStyle_ == TBrushStyle::Solid) {
+    if (BrushStyle() == TBrushStyle::Solid) {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(colour);
-        setupMode(penMode_);
+        setupMode(PenMode());
         painter_.drawPath(shape);
         return;
     }
@@ -410,30 +396,30 @@ void TQtCanvas::fillShape(const QPainterPath& shape)
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
-    setupMode(penMode_);
+    setupMode(PenMode());
     painter_.setClipPath(shape, Qt::IntersectClip);
     const QRect r = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    forEachHatchLine(r, brushStyle_, [this](const QLine& line) { painter_.drawLine(line); });
+    forEachHatchLine(r, BrushStyle(), [this](const QLine& line) { painter_.drawLine(line); });
     painter_.restore();
 }
 
 void TQtCanvas::fillShapeOnPaper(const QPainterPath& shape)
 {
-    if (brushStyle_ == TBrushStyle::Clear)
+    if (BrushStyle() == TBrushStyle::Clear)
         return;
-    const QColor colour = onPaper(brushColour_);
-    if (!inverting(penMode_)) {
+    const QColor colour = onPaper(BrushColor());
+    if (!inverting(PenMode())) {
         flushInvertedHatch();
-        hatch(shape, brushStyle_, colour);
+        hatch(shape, BrushStyle(), colour);
         return;
     }
     // Gathered until a figure of another kind comes, so that what is filled
     // twice cancels as the inverting pen cancels it on the screen.
     const int32_t rgb = FromQColor(colour);
-    if (!invertedHatch_.isEmpty() && (invertedHatchStyle_ != brushStyle_ || invertedHatchColour_ != rgb))
+    if (!invertedHatch_.isEmpty() && (invertedHatchStyle_ != BrushStyle() || invertedHatchColour_ != rgb))
         flushInvertedHatch();
     invertedHatch_.addPath(shape);
-    invertedHatchStyle_ = brushStyle_;
+    invertedHatchStyle_ = BrushStyle();
     invertedHatchColour_ = rgb;
 }
 
@@ -485,11 +471,11 @@ void TQtCanvas::Polygon(std::span<const TCanvasPoint> points)
     shape.addPolygon(poly);
     shape.closeSubpath();
     shape.setFillRule(Qt::OddEvenFill);
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     fillShape(shape);
     setupPen();
-    if (raster_ && penWidth_ <= 1) {
+    if (raster_ && PenWidth() <= 1) {
         for (size_t i = 0; i < points.size(); ++i)
             drawSegment(points[i], points[(i + 1) % points.size()]);
     } else {
@@ -502,7 +488,7 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     // Fill strictly inside the outline, so an inverting pen and brush do not
     // cancel each other on the border.
@@ -512,14 +498,14 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         fillShape(inner);
     }
     setupPen();
-    if (raster_ && penWidth_ <= 1) {
+    if (raster_ && PenWidth() <= 1) {
         const int32_t l = box.left();
         const int32_t t = box.top();
         const int32_t r = box.right();
         const int32_t b = box.bottom();
         if (l == r || t == b) {
             const TCanvasPoint end = l == r ? TCanvasPoint{l, b + 1} : TCanvasPoint{r + 1, t};
-            painter_.drawPoints(thinLinePixels({l, t}, end, penStyle_ == TPenStyle::Dot, targetBounds()));
+            painter_.drawPoints(thinLinePixels({l, t}, end, PenStyle() == TPenStyle::Dot, targetBounds()));
             return;
         }
         drawSegment({l, t}, {r, t});
@@ -536,7 +522,7 @@ void TQtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     QPainterPath shape;
     shape.addRect(box);
@@ -548,7 +534,7 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     QPainterPath shape;
     shape.addEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
@@ -577,7 +563,7 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
     double span = angleOf(x4, y4) - a0;
     while (span <= 0)
         span += 360.0;
-    if (!inverting(penMode_))
+    if (!inverting(PenMode()))
         flushInvertedHatch();
     setupPen();
     painter_.drawArc(r, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
@@ -585,8 +571,8 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
 
 void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text)
 {
-    if (fontSize_ <= 0 || text.empty()) {
-        pos_ = {x, y};
+    if (FontSize() <= 0 || text.empty()) {
+        MoveTo(x, y);
         return;
     }
     flushInvertedHatch();
@@ -594,15 +580,15 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text)
     const QFontMetrics metrics(font);
     const QString s = toQString(text);
     const int32_t w = metrics.horizontalAdvance(s);
-    if (brushStyle_ == TBrushStyle::Solid) {
+    if (BrushStyle() == TBrushStyle::Solid) {
         setupMode(TPenMode::Copy);
-        painter_.fillRect(QRect(x, y, w, metrics.height()), ToQColor(brushColour_));
+        painter_.fillRect(QRect(x, y, w, metrics.height()), ToQColor(BrushColor()));
     }
     setupMode(TPenMode::Copy);
     painter_.setFont(font);
-    painter_.setPen(ToQColor(fontColour_));
+    painter_.setPen(ToQColor(FontColor()));
     painter_.drawText(x, y + metrics.ascent(), s);
-    pos_ = {x + w, y};
+    MoveTo(x + w, y);
 }
 
 void TQtCanvas::SetPixel(int32_t x, int32_t y, int32_t colour)

@@ -2,7 +2,7 @@
 // paint) or on any other paint device such as a printer or a PDF file.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/CanvasState.h"
 
 #include <QFont>
 #include <QPainter>
@@ -13,7 +13,7 @@ class QImage;
 class QPaintDevice;
 class QPagedPaintDevice;
 
-class TQtCanvas : public TCanvas
+class TQtCanvas : public TCanvasState
 {
 public:
     // Draws into the image, converted to RGB32 first when needed; the raster
@@ -36,35 +36,10 @@ public:
     // when the device has no pages or cannot start one.
     bool NewPage();
 
-    void SetPenColor(int32_t colour) override { penColour_ = colour; }
-    int32_t PenColor() const override { return penColour_; }
-    void SetPenWidth(int32_t width) override { penWidth_ = width; }
-    int32_t PenWidth() const override { return penWidth_; }
-    void SetPenStyle(TPenStyle style) override { penStyle_ = style; }
-    TPenStyle PenStyle() const override { return penStyle_; }
-    void SetPenMode(TPenMode mode) override { penMode_ = mode; }
-    TPenMode PenMode() const override { return penMode_; }
-
-    void SetBrushColor(int32_t colour) override { brushColour_ = colour; }
-    int32_t BrushColor() const override { return brushColour_; }
-    void SetBrushStyle(TBrushStyle style) override { brushStyle_ = style; }
-    TBrushStyle BrushStyle() const override { return brushStyle_; }
-
-    void SetFontName(const std::string& face) override;
-    std::string FontName() const override { return fontName_; }
-    void SetFontSize(int32_t points) override;
-    int32_t FontSize() const override { return fontSize_; }
-    void SetFontColor(int32_t colour) override { fontColour_ = colour; }
-    int32_t FontColor() const override { return fontColour_; }
-    void SetFontBold(bool bold) override;
-    bool FontBold() const override { return bold_; }
-    int32_t PixelsPerInch() const override { return ppi_; }
     int32_t TextWidth(const std::string& text) const override;
     int32_t TextHeight(const std::string& text) const override;
 
-    void MoveTo(int32_t x, int32_t y) override { pos_ = {x, y}; }
     void LineTo(int32_t x, int32_t y) override;
-    TCanvasPoint PenPos() const override { return pos_; }
     void Polyline(std::span<const TCanvasPoint> points) override;
     void Polygon(std::span<const TCanvasPoint> points) override;
     void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -107,19 +82,6 @@ private:
     TBrushStyle invertedHatchStyle_ = TBrushStyle::Clear;
     int32_t invertedHatchColour_ = 0;
     bool textAntialias_ = true;
-    int32_t ppi_ = 96;
-
-    int32_t penColour_ = 0;
-    int32_t penWidth_ = 1;
-    TPenStyle penStyle_ = TPenStyle::Solid;
-    TPenMode penMode_ = TPenMode::Copy;
-    int32_t brushColour_ = 0xFFFFFF;
-    TBrushStyle brushStyle_ = TBrushStyle::Solid;
-    std::string fontName_ = "DejaVu Sans";
-    int32_t fontSize_ = 8;
-    int32_t fontColour_ = 0;
-    bool bold_ = false;
-    TCanvasPoint pos_;
 };
 
 // 0x00BBGGRR to QColor and back.

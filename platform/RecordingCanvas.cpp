@@ -65,12 +65,12 @@ std::vector<TCanvasOp> TRecordingCanvas::OpsOf(TCanvasOpKind kind) const
 
 int32_t TRecordingCanvas::TextWidth(const std::string& text) const
 {
-    return fontSize_ > 0 ? static_cast<int32_t>(text.size()) * 6 : 0;
+    return FontSize() > 0 ? static_cast<int32_t>(text.size()) * 6 : 0;
 }
 
 int32_t TRecordingCanvas::TextHeight(const std::string& text) const
 {
-    return fontSize_ > 0 ? fontSize_ * ppi_ / 72 : 0;
+    return FontSize() > 0 ? FontSize() * PixelsPerInch() / 72 : 0;
 }
 
 TCanvasOp TRecordingCanvas::record(TCanvasOpKind kind, std::vector<TCanvasPoint> points)
@@ -78,15 +78,15 @@ TCanvasOp TRecordingCanvas::record(TCanvasOpKind kind, std::vector<TCanvasPoint>
     TCanvasOp op;
     op.kind = kind;
     op.points = std::move(points);
-    op.penColor = penColour_;
-    op.penWidth = penWidth_;
-    op.penStyle = penStyle_;
-    op.penMode = penMode_;
-    op.brushColor = brushColour_;
-    op.brushStyle = brushStyle_;
-    op.fontColor = fontColour_;
-    op.fontSize = fontSize_;
-    op.fontName = fontName_;
+    op.penColor = PenColor();
+    op.penWidth = PenWidth();
+    op.penStyle = PenStyle();
+    op.penMode = PenMode();
+    op.brushColor = BrushColor();
+    op.brushStyle = BrushStyle();
+    op.fontColor = FontColor();
+    op.fontSize = FontSize();
+    op.fontName = FontName();
     op.clipped = clipped_;
     op.clip1 = clip1_;
     op.clip2 = clip2_;
@@ -95,8 +95,8 @@ TCanvasOp TRecordingCanvas::record(TCanvasOpKind kind, std::vector<TCanvasPoint>
 
 void TRecordingCanvas::LineTo(int32_t x, int32_t y)
 {
-    ops.push_back(record(TCanvasOpKind::Line, {pos_, {x, y}}));
-    pos_ = {x, y};
+    ops.push_back(record(TCanvasOpKind::Line, {PenPos(), {x, y}}));
+    MoveTo(x, y);
 }
 
 void TRecordingCanvas::Polyline(std::span<const TCanvasPoint> points)
@@ -135,7 +135,7 @@ void TRecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& text)
     auto op = record(TCanvasOpKind::Text, {{x, y}});
     op.text = text;
     ops.push_back(std::move(op));
-    pos_ = {x + TextWidth(text), y};
+    MoveTo(x + TextWidth(text), y);
 }
 
 void TRecordingCanvas::SetPixel(int32_t x, int32_t y, int32_t colour)
