@@ -23,8 +23,10 @@ enum class TPenStyle
     Solid,
     Dot
 };
-// The hatched styles follow the usual six patterns; BDiagonal runs from
-// bottom left to top right.
+// Hatches are thin lines, anchored to the canvas origin, that cross each row
+// or column 8 pixels apart: FDiagonal runs from top left to bottom right,
+// BDiagonal from bottom left to top right, Cross is Horizontal and Vertical
+// together, DiagCross both diagonals.
 enum class TBrushStyle
 {
     Clear,

@@ -227,7 +227,8 @@ void TQtCanvas::SetTextAntialiasing(bool on)
 QFont TQtCanvas::makeFont() const
 {
     QFont font(toQString(FontName()));
-    // Pixel height as the original system derives it from points.
+    // Pixel height: the point size at the canvas's pixels per inch, rounded
+    // to the nearest pixel, at least one.
     const int32_t pixels =
         static_cast<int32_t>((int64_t{std::max(FontSize(), 1)} * PixelsPerInch() + 36) / 72);
     font.setPixelSize(std::max(pixels, 1));
