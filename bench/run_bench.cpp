@@ -1,4 +1,6 @@
-// Full 501-point runs of a 7-pole low-pass and a 50-node ladder.
+// Full 501-point runs of a 7-pole low-pass, a 50-node ladder, and circuits
+// off the ladder path: the ladder bridged, an LC grid, a three-stage
+// amplifier and a cascade of five S-parameter blocks.
 #include "bench/BenchCircuits.h"
 #include "results/GraphStore.h"
 #include "simulation/SimulationRun.h"
@@ -38,6 +40,34 @@ void BM_Ladder50(benchmark::State& state)
     RunLoop(state, sink, state.range(0) != 0);
 }
 
+void BM_Bridged50(benchmark::State& state)
+{
+    bench::LoadBridged50();
+    TGraphStoreSink sink;
+    RunLoop(state, sink, state.range(0) != 0);
+}
+
+void BM_Grid5x10(benchmark::State& state)
+{
+    bench::LoadGrid5x10();
+    TGraphStoreSink sink;
+    RunLoop(state, sink, state.range(0) != 0);
+}
+
+void BM_Bipolar3(benchmark::State& state)
+{
+    bench::LoadBipolar3();
+    TGraphStoreSink sink;
+    RunLoop(state, sink, state.range(0) != 0);
+}
+
+void BM_SCascade5(benchmark::State& state)
+{
+    bench::LoadSCascade5();
+    TGraphStoreSink sink;
+    RunLoop(state, sink, state.range(0) != 0);
+}
+
 void BM_Ladder50ToFile(benchmark::State& state)
 {
     LoadLadder50();
@@ -53,4 +83,8 @@ void BM_Ladder50ToFile(benchmark::State& state)
 // Argument 0: the structured solve of the run; 1: the plain LU on copies.
 BENCHMARK(BM_LowPass7)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ladder50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bridged50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Grid5x10)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bipolar3)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SCascade5)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ladder50ToFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,9 @@
 // The benchmark circuits for ngspice, and our own S21 of them to hold its
-// against. Used by compare_ngspice.sh:
-//   spice_deck ladder50|lowpass7 time K   a deck that runs its AC analysis K times
-//   spice_deck ladder50|lowpass7 check F  a deck that writes its S21 to file F
-//   spice_deck ladder50|lowpass7 ours     our S21 at every point: f, real, imaginary part
+// against. Used by compare_ngspice.sh; CIRCUIT is ladder50, lowpass7,
+// bridged50, grid5x10 or bipolar3:
+//   spice_deck CIRCUIT time K   a deck that runs its AC analysis K times
+//   spice_deck CIRCUIT check F  a deck that writes its S21 to file F
+//   spice_deck CIRCUIT ours     our S21 at every point: f, real, imaginary part
 #include "bench/BenchCircuits.h"
 #include "simulation/Netlist.h"
 #include "simulation/SimulationRun.h"
@@ -18,6 +19,31 @@ namespace {
 std::string Node(int n)
 {
     return n == 0 ? "0" : "n" + std::to_string(n);
+}
+
+// The transistor's hybrid-pi as the stamp makes it, where ngspice's linear
+// elements can: no lead inductances, no delay, a current gain that does not
+// roll off. The base current through Rbb drives beta times it from the
+// collector into the internal node.
+bool WriteBipolar(int i, const TcomponentRec& c)
+{
+    const double beta = c.value[1].nom, re = c.value[2].nom, rbb = c.value[2].mintol, ro = c.value[2].maxtol;
+    const double cbe = c.value[3].nom, ccb = c.value[3].mintol, tau = c.value[3].maxtol;
+    const double lb = c.value[4].nom, fbeta = c.value[4].mintol, le = c.value[4].maxtol;
+    if (lb != 0 || le != 0 || tau != 0 || !(fbeta >= 1e20) || rbb == 0) {
+        std::fprintf(stderr, "spice_deck: transistor %d has no deck form\n", i);
+        return false;
+    }
+    const std::string col = Node(c.nodes[1].x), base = Node(c.nodes[2].x), emitter = Node(c.nodes[3].x),
+                      inner = Node(c.nodes[4].x);
+    std::printf("RBB%d %s %s %.17g\n", i, base.c_str(), inner.c_str(), rbb);
+    std::printf("RE%d %s %s %.17g\n", i, emitter.c_str(), inner.c_str(), re);
+    std::printf("CBE%d %s %s %.17g\n", i, emitter.c_str(), inner.c_str(), cbe);
+    std::printf("RO%d %s %s %.17g\n", i, col.c_str(), inner.c_str(), ro);
+    std::printf("CCB%d %s %s %.17g\n", i, col.c_str(), inner.c_str(), ccb);
+    std::printf("G%d %s %s %s %s %.17g\n", i, col.c_str(), inner.c_str(), base.c_str(), inner.c_str(),
+                beta / rbb);
+    return true;
 }
 
 // The numbered circuit with a 1 V source behind port 1's impedance and port
@@ -41,7 +67,9 @@ bool WriteCircuit(const std::string& title)
             std::printf("C%d %s %.17g\n", i, pins.c_str(), v);
         else if (c.ctype == ctInductor && !c.value[5].TolEn)
             std::printf("L%d %s %.17g\n", i, pins.c_str(), v);
-        else if (c.ctype != ctGround) {
+        else if (c.ctype == ctBipolar && !WriteBipolar(i, c))
+            return false;
+        else if (c.ctype != ctGround && c.ctype != ctBipolar) {
             std::fprintf(stderr, "spice_deck: component %d of kind %d has no deck form\n", i, c.ctype);
             return false;
         }
@@ -82,6 +110,12 @@ int main(int argc, char** argv)
         LoadLadder50();
     else if (circuit == "lowpass7")
         LoadLowPass7();
+    else if (circuit == "bridged50")
+        bench::LoadBridged50();
+    else if (circuit == "grid5x10")
+        bench::LoadGrid5x10();
+    else if (circuit == "bipolar3")
+        bench::LoadBipolar3();
     else
         what.clear();
     if (what == "ours") {
@@ -89,7 +123,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if ((what != "time" && what != "check") || argc < 4) {
-        std::fprintf(stderr, "usage: spice_deck ladder50|lowpass7 time REPEATS | check FILE | ours\n");
+        std::fprintf(stderr, "usage: spice_deck ladder50|lowpass7|bridged50|grid5x10|bipolar3 time REPEATS | "
+                             "check FILE | ours\n");
         return 2;
     }
     if (!WriteCircuit(circuit))
