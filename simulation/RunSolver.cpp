@@ -44,7 +44,9 @@ void TRunSolver::BeginPattern(int n)
     }
     N = std::clamp(n, 0, 100);
     FullyCleared = nullptr;
+    Plan.valid = false;
     std::fill(std::begin(PatRows), std::end(PatRows), 0);
+    PatEntries.clear();
 }
 
 void TRunSolver::AddCoupling(int a, int b)
@@ -69,6 +71,21 @@ void TRunSolver::FinishPattern()
         ForEach(PatRows[i], [&](int c) { PatCols[c] |= Bit(i); });
         Chain = Chain && (PatRows[i] & ~(Bit(i - 1) | Bit(i) | Bit(i) << 1)) == 0;
     }
+    PatEntries.clear();
+    for (int i = 1; i <= N && Structured(); ++i) {
+        SlotBase[i] = static_cast<int>(PatEntries.size());
+        ForEach(PatRows[i], [&](int c) { PatEntries.push_back(i * (MaxMatrixNodes + 1) + c); });
+    }
+    Plan.valid = false;
+    if (Structured() && !Chain)
+        BuildPlan();
+}
+
+int TRunSolver::EntrySlot(int a, int b) const
+{
+    if (!Structured() || a < 1 || a > N || b < 1 || b > N || (PatRows[a] & Bit(b)) == 0)
+        return 0;
+    return SlotBase[a] + std::popcount(PatRows[a] & Below(b)) + 1;
 }
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)
@@ -167,9 +184,14 @@ void TRunSolver::LoadWork(const TRunSystem& s)
         ForEach(WorkDirty[i] & ~PatRows[i], [&](int c) { w[c] = Zero; });
         if (s.band)
             ForEach(PatRows[i], [&](int c) { w[c] = (*s.band)[i][c - i + 1]; });
-        else
+        else if (s.m)
             ForEach(PatRows[i], [&](int c) { w[c] = (*s.m)[i][c]; });
         WorkDirty[i] = PatRows[i];
+    }
+    if (s.entries) {
+        Tcomplex* const w = Work[0].data();
+        for (std::size_t k = 0; k < PatEntries.size(); ++k)
+            w[PatEntries[k]] = s.entries[k + 1];
     }
 }
 
@@ -285,6 +307,13 @@ template <int Sides> void TRunSolver::SolveStructured(TRunSystem* const* systems
     for (int k = 0; k < count; ++k) {
         if (!Chains[k].general)
             continue;
+        if (Plan.valid) {
+            const TPlanResult r = SolvePlanned<Sides>(*systems[k], Chains[k].b);
+            if (r != TPlanResult::Other) {
+                systems[k]->ok = r == TPlanResult::Solved;
+                continue;
+            }
+        }
         LoadWork(*systems[k]);
         systems[k]->ok = Factor<Sides>(Chains[k].b);
         if (systems[k]->ok)

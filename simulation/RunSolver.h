@@ -4,6 +4,7 @@
 #include "simulation/cLUdec.h"
 
 #include <cstdint>
+#include <vector>
 
 // A matrix whose entries all lie next to the diagonal, by row: the entries at
 // columns i - 1, i and i + 1 of row i (rows 1..n; the others unused).
@@ -16,6 +17,8 @@ struct TRunSystem
 {
     const TcomplexMatrix* m = nullptr;
     const TChainMatrix* band = nullptr;
+    // Or the pattern's entries alone, each at its EntrySlot.
+    const Tcomplex* entries = nullptr;
     TcomplexVector* b1 = nullptr;
     TcomplexVector* b2 = nullptr; // the second drive, or none
     // False after a solve when a row had no non-zero element: LUMathError is
@@ -37,9 +40,13 @@ struct TRunSystem
 // through pivoting and takes a path of its own without bookkeeping, on which
 // up to four points are solved at once: each step is a chain of dependent
 // roundings, and independent chains taken stage by stage keep the processor
-// busy. Any other matrix
-// follows pivoting and fill-in in bit sets. Above 63 nodes (beyond the
-// netlist's limit) it falls back to the plain LU.
+// busy. Any other matrix follows pivoting and fill-in in bit sets once;
+// what that did (the pivot order, the rows each pivot row updates, the
+// columns it reaches) is kept as a plan, which the next points follow
+// without bookkeeping while their pivots come out the same. A point whose
+// pivot differs at some column starts again on the bit sets, and its plan
+// replaces the old one. Above 63 nodes (beyond the netlist's limit) it falls
+// back to the plain LU.
 class TRunSolver
 {
 public:
@@ -49,6 +56,12 @@ public:
     void AddCoupling(int a, int b);
     void FinishPattern();
 
+    // Where entry (a, b) of the pattern lies in a system's entries: 1 to
+    // EntryCount() - 1; 0 for an entry in row or column 0 or outside the
+    // pattern, which no solve reads.
+    int EntrySlot(int a, int b) const;
+    int EntryCount() const { return static_cast<int>(PatEntries.size()) + 1; }
+
     // Clears rows and columns 0..n of a matrix for stamping: in full the
     // first time after BeginPattern and whenever another matrix comes,
     // afterwards only the entries the stamps can have written.
@@ -57,6 +70,8 @@ public:
     // Whether the pattern is a chain: then systems may come as bands, and
     // up to MaxSystems at once.
     bool IsChain() const { return Chain; }
+    // Whether systems may come as entries alone.
+    bool TakesEntries() const { return Structured() && !Chain; }
     static constexpr int MaxSystems = 4;
 
     // As LUSolve on a copy of the matrix, for each right-hand side.
@@ -105,8 +120,52 @@ private:
     template <int Sides, int Count> void ChainSteps(int j, bool (&active)[Count]);
     int ChainPivot(TChain& c, int j, const Tcomplex& c0, double ta, double tc);
 
+    // The plan of the general path, found once from the pattern: per
+    // column the positions that can hold an entry there whatever rows
+    // earlier pivots chose (the candidates of the pivot search, in position
+    // order), the columns the pivot row can reach, and the columns that an
+    // exchange of rows moves. Rows are stored by position and exchanged by
+    // their entries; the multipliers go to a list of their own.
+    struct TStep
+    {
+        int cand, candEnd;
+        int lower; // the first candidate below the diagonal
+        int mult;  // where the step's multipliers go
+        int upper, upperEnd;
+        int moved, movedEnd;
+        bool forced; // no candidate: the last row comes to this position
+    };
+    struct TPlan
+    {
+        bool valid = false;
+        int stride = 0;
+        TStep steps[101];
+        std::vector<int> cand, upper, moved;
+        std::vector<int> clear;   // offsets of the entries written beyond the pattern
+        std::vector<int> entries; // offsets of the pattern's entries, in slot order
+        std::vector<Tcomplex> work, multipliers;
+        std::vector<int> multRows, cols; // a point's rows of its multipliers, pivot rows' columns
+        std::vector<Tcomplex> saved[2];  // the drives, for a point that leaves the plan
+    };
+    enum class TPlanResult
+    {
+        Solved,
+        Failed, // a row with no non-zero element
+        Other,  // the bit sets must solve it
+    };
+    int ColCount[101] = {};  // of each pivot row's non-zero entries right of the diagonal
+    int MultCount[101] = {}; // of each column's non-zero multipliers
+    void BuildPlan();
+    void LoadPlanned(const TRunSystem& s);
+    bool ScalePlanned();
+    int PlannedPivot(const TStep& st, int j);
+    template <int Sides> TPlanResult SolvePlanned(const TRunSystem& s, Tcomplex* const* b);
+
     int N = 0;
-    bool Chain = false; // every pattern entry next to the diagonal
+    bool Chain = false;          // every pattern entry next to the diagonal
+    std::vector<int> PatEntries; // offsets in Work of the pattern's entries, in slot order
+    int SlotBase[101] = {};      // the slot before row i's first entry
+    TPlan Plan;
     // The matrix last cleared, once cleared in full.
     const TcomplexMatrix* FullyCleared = nullptr;
     TIndexSet PatRows[101] = {};   // pattern of the stamped matrix, by row

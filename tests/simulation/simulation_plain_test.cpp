@@ -1,7 +1,10 @@
 // Every result of a run with the structured solve is the same to the bit as
-// with the plain LU on a copy of the matrix for each drive.
+// with the plain LU on a copy of the matrix for each drive: the examples, and
+// the benchmark's bridged ladder, LC grid, transistor amplifier and S-block
+// cascade with random values.
 #include "simulation/SimulationRun.h"
 
+#include "bench/BenchCircuits.h"
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
 #include "platform/Faults.h"
@@ -10,9 +13,12 @@
 #include "tests/support/ProgramState.h"
 #include "tests/support/RecordingSink.h"
 
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -132,4 +138,110 @@ TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
     ASSERT_EQ(sinks[0].points.size(), 3u);
     ASSERT_EQ(sinks[1].points.size(), 3u);
     EXPECT_EQ(std::memcmp(sinks[0].points.data(), sinks[1].points.data(), 3 * sizeof(RecordedPoint)), 0);
+}
+
+namespace {
+
+// A drawn circuit with its values scattered at random: over three decades
+// either way, and now and then by 1e150 or 1e-150, so that pivots change
+// along the sweep and some entries come near the ends of the range.
+void Scatter(std::mt19937_64& rng)
+{
+    std::uniform_real_distribution<double> decades(-3.0, 3.0);
+    std::uniform_int_distribution<int> dice(0, 19);
+    TDrawData& dd = TheSchema.drawdat;
+    const auto factor = [&] {
+        const int d = dice(rng);
+        return d == 0 ? 1e150 : d == 1 ? 1e-150 : std::pow(10.0, decades(rng));
+    };
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        TcomponentRec& c = dd.comps[i];
+        if (c.ctype == ctResistor || c.ctype == ctCapacitor || c.ctype == ctInductor) {
+            c.value[1].nom *= factor();
+            c.value[1].actual = c.value[1].nom;
+        } else if (c.ctype == ctBipolar) {
+            c.value[1].nom *= std::pow(10.0, decades(rng) / 3);
+            c.value[3].nom *= factor();
+        }
+    }
+    for (int k = 1; k <= MaxDataSets; ++k) {
+        T2pdatarray& set = dd.twoportsets[k];
+        const int n = static_cast<int>(set.rows[1][1]);
+        for (int r = 1; r <= n; ++r)
+            for (int col = 2; col <= 8; col += 2)
+                set.rows[r][col] *= std::pow(10.0, decades(rng) / 6);
+    }
+}
+
+// The structured run against the plain LU's, point for point and bit for
+// bit, for random values on the circuit a loader draws.
+void ExpectSameRandomRuns(void (*load)(), int rounds)
+{
+    std::mt19937_64 rng(20270104);
+    auto structured = std::make_unique<TSimulationRun>();
+    auto plain = std::make_unique<TSimulationRun>();
+    plain->PlainSolve = true;
+    NullSheet sheet;
+    int whole = 0; // rounds whose sweep ran to its end
+    for (int round = 0; round < rounds; ++round) {
+        const std::uint64_t seed = rng();
+        RecordingSink sinks[2];
+        std::string faults[2];
+        bool flags[2][2] = {};
+        int k = 0;
+        for (TSimulationRun* run : {structured.get(), plain.get()}) {
+            ResetProgramState();
+            load();
+            std::mt19937_64 values(seed);
+            Scatter(values);
+            TheSchema.Xax.numpoints = 120;
+            TheSchema.plotformat = 5;
+            TheSchema.polarmeaswhat = 2;
+            CirclesOn = true;
+            AutoscaleAsked = true;
+            ScriptedMessageBoxes boxes;
+            try {
+                run->Execute(sinks[k], sheet);
+            } catch (const FloatFault& e) {
+                faults[k] = e.what();
+            }
+            flags[k][0] = ComplexOverflow;
+            flags[k][1] = LUMathError;
+            ++k;
+        }
+        EXPECT_EQ(faults[0], faults[1]) << "round " << round;
+        EXPECT_EQ(flags[0][0], flags[1][0]) << "round " << round;
+        EXPECT_EQ(flags[0][1], flags[1][1]) << "round " << round;
+        ASSERT_EQ(sinks[0].points.size(), sinks[1].points.size()) << "round " << round;
+        whole += faults[0].empty() && sinks[0].points.size() == 121;
+        if (!sinks[0].points.empty()) {
+            EXPECT_EQ(std::memcmp(sinks[0].points.data(), sinks[1].points.data(),
+                                  sinks[0].points.size() * sizeof(RecordedPoint)),
+                      0)
+                << "round " << round;
+        }
+    }
+    EXPECT_GE(whole, rounds / 2);
+}
+
+} // namespace
+
+TEST(SimulationRunPlain, RandomBridgedLaddersAreTheSameToTheBit)
+{
+    ExpectSameRandomRuns(bench::LoadBridged50, 6);
+}
+
+TEST(SimulationRunPlain, RandomGridsAreTheSameToTheBit)
+{
+    ExpectSameRandomRuns(bench::LoadGrid5x10, 4);
+}
+
+TEST(SimulationRunPlain, RandomTransistorAmplifiersAreTheSameToTheBit)
+{
+    ExpectSameRandomRuns(bench::LoadBipolar3, 12);
+}
+
+TEST(SimulationRunPlain, RandomSBlockCascadesAreTheSameToTheBit)
+{
+    ExpectSameRandomRuns(bench::LoadSCascade5, 12);
 }
