@@ -47,6 +47,43 @@ struct TRunRefused
     std::string message;
 };
 
+// The pins a component's stamp reads.
+int StampedPins(int ctype)
+{
+    switch (ctype) {
+    case ctOpamp:
+    case ctTwoPortBlock:
+        return 3;
+    case ctTransformer:
+    case ctMutual:
+    case ctBipolar:
+    case ctVCVS:
+    case ctVCCS:
+    case ctCCVS:
+    case ctCCCS:
+        return 4;
+    case ctGround:
+        return 0;
+    default:
+        return 2;
+    }
+}
+
+// Whether every node a stamp can address lies in 0..n.
+bool NodesInRange(const TDrawData& dd, int n)
+{
+    for (int i = 1; i <= dd.numcomps; ++i) {
+        const TcomponentRec& c = dd.comps[i];
+        for (int k = 1; k <= StampedPins(c.ctype); ++k)
+            if (c.nodes[k].x < 0 || c.nodes[k].x > n)
+                return false;
+    }
+    for (const TportRec* p : {&dd.P1, &dd.P2})
+        if (PortConnected(*p) && (p->node.x < 0 || p->node.x > n))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string TSimulationSink::ChooseResultFile()
@@ -259,6 +296,21 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         Solver.FinishPattern();
         // A chain's points are stamped straight into bands and solved several at once.
         Chained = !PlainSolve && Solver.IsChain() && Stamps.Build(dd, NodeCount);
+        const bool prepare = !PlainSolve && !Chained && NodesInRange(dd, NodeCount);
+        Prepared = prepare && Solver.TakesEntries();
+        BandPrepared = prepare && Solver.IsChain();
+        if (Prepared || BandPrepared) {
+            // A band's slot is its entry's place among the band's; row 0 takes the rest.
+            const int stride = NodeCount + 1;
+            Slots.assign(static_cast<std::size_t>(stride) * stride, 0);
+            for (int r = 1; r <= NodeCount; ++r)
+                for (int c = 1; c <= NodeCount; ++c)
+                    Slots[r * stride + c] = Prepared               ? Solver.EntrySlot(r, c)
+                                            : std::abs(r - c) <= 1 ? 3 * r + c - r + 1
+                                                                   : 0;
+            for (TPoint& p : Points)
+                p.entries.assign(Prepared ? static_cast<std::size_t>(Solver.EntryCount()) : 0, Tcomplex{});
+        }
 
         // Step 19.
         // A solve that does not run (a port not connected) stands for no
@@ -269,7 +321,8 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
             for (int m = 0; m <= N; ++m) {
                 if (MatchMode > 0)
                     m = N; // the single point of an Auto Match run
-                const int count = Chained ? std::min(TRunSolver::MaxSystems, N - m + 1) : 1;
+                const int count =
+                    Chained || Prepared || BandPrepared ? std::min(TRunSolver::MaxSystems, N - m + 1) : 1;
                 RunPoints(m, count, sink);
                 m += count - 1;
             }
@@ -339,21 +392,44 @@ void TSimulationRun::StampPoint(TPoint& p, int m)
     // sweep, as the flag always was.
     const bool flagged = ComplexOverflow;
     ComplexOverflow = false;
-    if (Chained) {
-        Stamps.Stamp(p.band, p.f);
-    } else {
-        if (PlainSolve)
-            ClearSimMatrix(SimMatrix, NodeCount);
-        else
-            Solver.ClearMatrix(SimMatrix);
-        StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
-    }
+    StampMatrix(p);
     if (ComplexOverflow) {
         std::string refused = CheckSBlockAdmittances(TheSchema.drawdat, p.f);
         if (!refused.empty())
             throw TRunRefused{std::move(refused)};
     }
     ComplexOverflow = ComplexOverflow || flagged;
+}
+
+// The point's stamps, into its band, its entries or the matrix.
+void TSimulationRun::StampMatrix(TPoint& p)
+{
+    if (Chained) {
+        Stamps.Stamp(p.band, p.f);
+        return;
+    }
+    if (Prepared || BandPrepared) {
+        // A band is its rows' entries in a row, row 0 unused.
+        Tcomplex* const entries = Prepared ? p.entries.data() : &p.band[0][0];
+        std::fill(entries, entries + (Prepared ? p.entries.size() : 3 * (NodeCount + 1)), Tcomplex{});
+        if (StampCircuitEntries(entries, Slots.data(), NodeCount, TheSchema.drawdat, p.f))
+            return;
+        // A part too large to rule a fault out: stamped sum by sum, which
+        // faults where a sum stops being finite, and the same sums taken over.
+        Solver.ClearMatrix(SimMatrix);
+        StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
+        const int stride = NodeCount + 1;
+        for (int r = 1; r <= NodeCount; ++r)
+            for (int c = 1; c <= NodeCount; ++c)
+                if (const int slot = Slots[r * stride + c])
+                    entries[slot] = SimMatrix[r][c];
+        return;
+    }
+    if (PlainSolve)
+        ClearSimMatrix(SimMatrix, NodeCount);
+    else
+        Solver.ClearMatrix(SimMatrix);
+    StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
 }
 
 // The drives of steps 5 and 6: a current of 1 / Zo into the driven port.
@@ -365,8 +441,9 @@ void TSimulationRun::SetDrives(TPoint& p)
     std::memset(static_cast<void*>(p.rev.data()), 0, sizeof(Tcomplex) * (NodeCount + 1));
     p.fwd[P1] = {1.0 / Zo1, 0.0};
     p.rev[P2] = {1.0 / Zo2, 0.0};
-    p.system.m = Chained ? nullptr : &SimMatrix;
-    p.system.band = Chained ? &p.band : nullptr;
+    p.system.m = Chained || Prepared || BandPrepared ? nullptr : &SimMatrix;
+    p.system.band = Chained || BandPrepared ? &p.band : nullptr;
+    p.system.entries = Prepared ? p.entries.data() : nullptr;
     p.system.b1 = WantForward ? &p.fwd : &p.rev;
     p.system.b2 = WantForward && WantReverse ? &p.rev : nullptr;
     p.system.ok = false;

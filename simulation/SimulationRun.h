@@ -6,6 +6,7 @@
 #include "simulation/SimOutputs.h"
 
 #include <string>
+#include <vector>
 
 // Process-wide state of the simulation run. The results window and the editor
 // read and write it; the run consumes MatchMode and may switch CirclesOn off.
@@ -113,7 +114,8 @@ private:
     {
         int m = 0;
         double f = 0;
-        TChainMatrix band; // its matrix when the run is chained
+        TChainMatrix band;             // its matrix when the run is chained
+        std::vector<Tcomplex> entries; // or its pattern's entries when the stamps are prepared
         TcomplexVector fwd;
         TcomplexVector rev;
         TRunSystem system;
@@ -124,6 +126,7 @@ private:
     bool CheckValues();
     void RunPoints(int m, int count, TSimulationSink& sink);
     void StampPoint(TPoint& p, int m);
+    void StampMatrix(TPoint& p);
     void SetDrives(TPoint& p);
     void SolvePoint(TPoint& p);
     void Solved(TPoint& p);
@@ -137,6 +140,12 @@ private:
     TRunSolver Solver;
     TChainStamps Stamps;
     bool Chained = false;
+    // Any other circuit's stamps go straight to the pattern's entries, or
+    // for a chain to its band, each addition to its slot (by row *
+    // (NodeCount + 1) + column).
+    bool Prepared = false;
+    bool BandPrepared = false;
+    std::vector<int> Slots;
     TResultFileWriter ResultFile;
     TDataTable* Table = nullptr;
 

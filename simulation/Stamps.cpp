@@ -33,7 +33,27 @@ void add(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
                                                               : FloatFaultKind::Overflow);
 }
 
-void sub(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
+// The prepared stamps' target: each entry at its slot, no test per sum;
+// instead every added part is noted as harmless (at most 1e300) or not.
+struct TSlots
+{
+    Tcomplex* entries;
+    const int* slots;
+    int stride;
+    bool harmless = true;
+};
+
+constexpr double Harmless = 1e300;
+
+inline void add(TSlots& t, int r, int col, const Tcomplex& y)
+{
+    Tcomplex& e = t.entries[t.slots[r * t.stride + col]];
+    e.re = e.re + y.re;
+    e.im = e.im + y.im;
+    t.harmless = t.harmless & (std::fabs(y.re) <= Harmless) & (std::fabs(y.im) <= Harmless);
+}
+
+template <class M> void sub(M& m, int r, int col, const Tcomplex& y)
 {
     add(m, r, col, Tcomplex{-y.re, -y.im});
 }
@@ -88,7 +108,7 @@ double capacitorQ(const TcomponentRec& c, double f)
     }
 }
 
-void stampWindings(TcomplexMatrix& m, const TcomponentRec& c, double y1, double y2, double ym)
+template <class M> void stampWindings(M& m, const TcomponentRec& c, double y1, double y2, double ym)
 {
     const Tcomplex j1 = imag(y1), j2 = imag(y2), jm = imag(ym);
     const int p1 = pin(c, 1), p2 = pin(c, 2), p3 = pin(c, 3), p4 = pin(c, 4);
@@ -131,7 +151,7 @@ Tcomplex blockPair(const TcomponentRec& c, const Tcomplex& pair)
 
 } // namespace
 
-void StampPair(TcomplexMatrix& m, int a, int b, const Tcomplex& y)
+template <class M> void StampPairTo(M& m, int a, int b, const Tcomplex& y)
 {
     add(m, a, a, y);
     add(m, b, b, y);
@@ -146,9 +166,9 @@ void ClearSimMatrix(TcomplexMatrix& m, int nodeCount)
             m[r][col] = Tcomplex{0, 0};
 }
 
-void StampResistor(TcomplexMatrix& m, const TcomponentRec& c)
+template <class M> void StampResistorTo(M& m, const TcomponentRec& c)
 {
-    StampPair(m, pin(c, 1), pin(c, 2), real(1 / c.value[1].actual));
+    StampPairTo(m, pin(c, 1), pin(c, 2), real(1 / c.value[1].actual));
 }
 
 Tcomplex CapacitorAdmittance(const TcomponentRec& c, double f)
@@ -176,20 +196,20 @@ Tcomplex InductorAdmittance(const TcomponentRec& c, double f)
     return Tcomplex{r / d, w * cp - w * l / d};
 }
 
-void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+template <class M> void StampCapacitorTo(M& m, const TcomponentRec& c, double f)
 {
-    StampPair(m, pin(c, 1), pin(c, 2), CapacitorAdmittance(c, f));
+    StampPairTo(m, pin(c, 1), pin(c, 2), CapacitorAdmittance(c, f));
 }
 
-void StampInductor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+template <class M> void StampInductorTo(M& m, const TcomponentRec& c, double f)
 {
-    StampPair(m, pin(c, 1), pin(c, 2), InductorAdmittance(c, f));
+    StampPairTo(m, pin(c, 1), pin(c, 2), InductorAdmittance(c, f));
 }
 
-void StampOpamp(TcomplexMatrix& m, const TcomponentRec& c)
+template <class M> void StampOpampTo(M& m, const TcomponentRec& c)
 {
     const double rin = c.value[1].nom, rout = c.value[2].nom, gain = c.value[3].nom;
-    StampPair(m, pin(c, 1), pin(c, 2), real(1 / rin));
+    StampPairTo(m, pin(c, 1), pin(c, 2), real(1 / rin));
     add(m, pin(c, 3), pin(c, 3), real(1 / rout));
     add(m, pin(c, 3), pin(c, 2), real(gain / rout));
     sub(m, pin(c, 3), pin(c, 1), real(gain / rout));
@@ -215,7 +235,7 @@ void TxLineAdmittances(const TcomponentRec& c, double f, Tcomplex& self, Tcomple
     mutual = imag(csc / zo);
 }
 
-void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
+template <class M> void StampTxLineTo(M& m, const TcomponentRec& c, double f)
 {
     Tcomplex self, mutual;
     TxLineAdmittances(c, f, self, mutual);
@@ -226,7 +246,7 @@ void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
     add(m, b, a, mutual);
 }
 
-void StampTwoPortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+template <class M> void StampTwoPortBlockTo(M& m, const TcomponentRec& c, const TDrawData& dd, double f)
 {
     if (!slotValid(c))
         return;
@@ -239,15 +259,15 @@ void StampTwoPortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawDat
             add(m, pin(c, a), pin(c, b), y[a][b]);
 }
 
-void StampOnePortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+template <class M> void StampOnePortBlockTo(M& m, const TcomponentRec& c, const TDrawData& dd, double f)
 {
     if (!slotValid(c))
         return;
     const Tcomplex s = blockPair(c, InterpolateOnePortSet(dd.oneportsets[static_cast<int>(slotOf(c))], f));
-    StampPair(m, pin(c, 1), pin(c, 2), OnePortSToAdmittance(s));
+    StampPairTo(m, pin(c, 1), pin(c, 2), OnePortSToAdmittance(s));
 }
 
-void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f)
+template <class M> void StampCoupledWindingsTo(M& m, const TcomponentRec& c, double f)
 {
     const double w = TwoPi * f;
     const double n2 = c.value[1].nom, n1 = c.value[1].mintol;
@@ -268,7 +288,7 @@ void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f)
             ym = -mut / (w * delta);
         } else {
             ideal = true; // k of 1 or more: ideal windings with L1 across the primary
-            StampPair(m, pin(c, 1), pin(c, 2), imag(-1 / (w * l1)));
+            StampPairTo(m, pin(c, 1), pin(c, 2), imag(-1 / (w * l1)));
         }
     }
     if (ideal) {
@@ -286,7 +306,7 @@ void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f)
     }
 }
 
-void StampBipolar(TcomplexMatrix& m, const TcomponentRec& c, double f)
+template <class M> void StampBipolarTo(M& m, const TcomponentRec& c, double f)
 {
     const double beta = c.value[1].nom;
     const double re = c.value[2].nom, rbb = c.value[2].mintol, ro = c.value[2].maxtol;
@@ -307,16 +327,16 @@ void StampBipolar(TcomplexMatrix& m, const TcomponentRec& c, double f)
     add(m, inner, inner, g);
     sub(m, col, inner, g);
     sub(m, inner, base, g);
-    StampPair(m, base, inner, yb);
-    StampPair(m, emit, inner, ye);
-    StampPair(m, col, inner, real(1 / ro));
-    StampPair(m, col, inner, imag(w * ccb));
+    StampPairTo(m, base, inner, yb);
+    StampPairTo(m, emit, inner, ye);
+    StampPairTo(m, col, inner, real(1 / ro));
+    StampPairTo(m, col, inner, imag(w * ccb));
 }
 
-void StampVCVS(TcomplexMatrix& m, const TcomponentRec& c)
+template <class M> void StampVCVSTo(M& m, const TcomponentRec& c)
 {
     const double ag = c.value[1].nom * VoltageLink;
-    StampPair(m, pin(c, 3), pin(c, 4), real(VoltageLink));
+    StampPairTo(m, pin(c, 3), pin(c, 4), real(VoltageLink));
     add(m, pin(c, 3), pin(c, 2), real(ag));
     add(m, pin(c, 4), pin(c, 1), real(ag));
     sub(m, pin(c, 3), pin(c, 1), real(ag));
@@ -324,7 +344,7 @@ void StampVCVS(TcomplexMatrix& m, const TcomponentRec& c)
     add(m, pin(c, 3), pin(c, 3), real(Leak));
 }
 
-void StampVCCS(TcomplexMatrix& m, const TcomponentRec& c)
+template <class M> void StampVCCSTo(M& m, const TcomponentRec& c)
 {
     const double g = c.value[1].nom;
     sub(m, pin(c, 3), pin(c, 2), real(g));
@@ -335,11 +355,11 @@ void StampVCCS(TcomplexMatrix& m, const TcomponentRec& c)
     add(m, pin(c, 4), pin(c, 4), real(Leak));
 }
 
-void StampCCVS(TcomplexMatrix& m, const TcomponentRec& c)
+template <class M> void StampCCVSTo(M& m, const TcomponentRec& c)
 {
     const double r = VoltageLink * VoltageLink * c.value[1].nom;
-    StampPair(m, pin(c, 1), pin(c, 2), real(VoltageLink));
-    StampPair(m, pin(c, 3), pin(c, 4), real(VoltageLink));
+    StampPairTo(m, pin(c, 1), pin(c, 2), real(VoltageLink));
+    StampPairTo(m, pin(c, 3), pin(c, 4), real(VoltageLink));
     add(m, pin(c, 3), pin(c, 2), real(r));
     add(m, pin(c, 4), pin(c, 1), real(r));
     sub(m, pin(c, 3), pin(c, 1), real(r));
@@ -347,10 +367,10 @@ void StampCCVS(TcomplexMatrix& m, const TcomponentRec& c)
     add(m, pin(c, 4), pin(c, 4), real(Leak));
 }
 
-void StampCCCS(TcomplexMatrix& m, const TcomponentRec& c)
+template <class M> void StampCCCSTo(M& m, const TcomponentRec& c)
 {
     const double b = CurrentLink * c.value[1].nom;
-    StampPair(m, pin(c, 1), pin(c, 2), real(CurrentLink));
+    StampPairTo(m, pin(c, 1), pin(c, 2), real(CurrentLink));
     sub(m, pin(c, 3), pin(c, 2), real(b));
     sub(m, pin(c, 4), pin(c, 1), real(b));
     add(m, pin(c, 3), pin(c, 1), real(b));
@@ -359,52 +379,127 @@ void StampCCCS(TcomplexMatrix& m, const TcomponentRec& c)
     add(m, pin(c, 4), pin(c, 4), real(Leak));
 }
 
-void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+template <class M> void StampComponentTo(M& m, const TcomponentRec& c, const TDrawData& dd, double f)
 {
     switch (c.ctype) {
     case ctResistor:
-        StampResistor(m, c);
+        StampResistorTo(m, c);
         break;
     case ctCapacitor:
-        StampCapacitor(m, c, f);
+        StampCapacitorTo(m, c, f);
         break;
     case ctInductor:
-        StampInductor(m, c, f);
+        StampInductorTo(m, c, f);
         break;
     case ctOpamp:
-        StampOpamp(m, c);
+        StampOpampTo(m, c);
         break;
     case ctTxLine:
-        StampTxLine(m, c, f);
+        StampTxLineTo(m, c, f);
         break;
     case ctTwoPortBlock:
-        StampTwoPortBlock(m, c, dd, f);
+        StampTwoPortBlockTo(m, c, dd, f);
         break;
     case ctOnePortBlock:
-        StampOnePortBlock(m, c, dd, f);
+        StampOnePortBlockTo(m, c, dd, f);
         break;
     case ctTransformer:
     case ctMutual:
-        StampCoupledWindings(m, c, f);
+        StampCoupledWindingsTo(m, c, f);
         break;
     case ctBipolar:
-        StampBipolar(m, c, f);
+        StampBipolarTo(m, c, f);
         break;
     case ctVCVS:
-        StampVCVS(m, c);
+        StampVCVSTo(m, c);
         break;
     case ctVCCS:
-        StampVCCS(m, c);
+        StampVCCSTo(m, c);
         break;
     case ctCCVS:
-        StampCCVS(m, c);
+        StampCCVSTo(m, c);
         break;
     case ctCCCS:
-        StampCCCS(m, c);
+        StampCCCSTo(m, c);
         break;
     default: // ground and unknown kinds add nothing
         break;
     }
+}
+
+void StampPair(TcomplexMatrix& m, int a, int b, const Tcomplex& y)
+{
+    StampPairTo(m, a, b, y);
+}
+
+void StampResistor(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampResistorTo(m, c);
+}
+
+void StampCapacitor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampCapacitorTo(m, c, f);
+}
+
+void StampInductor(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampInductorTo(m, c, f);
+}
+
+void StampOpamp(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampOpampTo(m, c);
+}
+
+void StampTxLine(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampTxLineTo(m, c, f);
+}
+
+void StampTwoPortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    StampTwoPortBlockTo(m, c, dd, f);
+}
+
+void StampOnePortBlock(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    StampOnePortBlockTo(m, c, dd, f);
+}
+
+void StampCoupledWindings(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampCoupledWindingsTo(m, c, f);
+}
+
+void StampBipolar(TcomplexMatrix& m, const TcomponentRec& c, double f)
+{
+    StampBipolarTo(m, c, f);
+}
+
+void StampVCVS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampVCVSTo(m, c);
+}
+
+void StampVCCS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampVCCSTo(m, c);
+}
+
+void StampCCVS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampCCVSTo(m, c);
+}
+
+void StampCCCS(TcomplexMatrix& m, const TcomponentRec& c)
+{
+    StampCCCSTo(m, c);
+}
+
+void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f)
+{
+    StampComponentTo(m, c, dd, f);
 }
 
 void StampPorts(TcomplexMatrix& m, const TDrawData& dd)
@@ -426,13 +521,28 @@ void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f)
 {
     for (int i = 1; i <= dd.numcomps; ++i) {
         try {
-            StampComponent(m, dd.comps[i], dd, f);
+            StampComponentTo(m, dd.comps[i], dd, f);
         } catch (const FloatFault& e) {
             // Values far out of range (1e300 everywhere) fault here: say which part.
             throw FloatFault(e.Kind(), "in " + ComponentLabel(dd.comps[i], i));
         }
     }
     StampPorts(m, dd);
+}
+
+bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f)
+{
+    TSlots t{entries, slots, n + 1};
+    try {
+        for (int i = 1; i <= dd.numcomps; ++i)
+            StampComponentTo(t, dd.comps[i], dd, f);
+        for (const TportRec* p : {&dd.P1, &dd.P2})
+            if (p->node.y == -1)
+                add(t, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
+    } catch (const FloatFault&) {
+        return false;
+    }
+    return t.harmless;
 }
 
 void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode)

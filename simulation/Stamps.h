@@ -18,6 +18,13 @@ void ClearSimMatrix(TcomplexMatrix& m, int nodeCount);
 // EvaluateCircuitTolerances, and refuse bad values with CheckCircuitValues.
 void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f);
 
+// StampCircuit's additions at f in its order, each into entries[slots[row *
+// (n + 1) + column]] (rows and columns 0..n; a slot may take what no solve
+// reads), without a test per sum. False when an added part is above 1e300 or
+// not finite, or a stamp faulted: the point must then be stamped with
+// StampCircuit, which faults where a sum stops being finite.
+bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f);
+
 // One component; the data sets of dd serve the S-parameter blocks.
 void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f);
 // The terminations of the connected ports.

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -381,3 +384,85 @@ TEST(Stamps, MatrixEntriesOfTheEdgeCases)
 }
 
 } // namespace
+
+namespace {
+
+// One circuit with every kind of part: the entries through slots (here a
+// full matrix's own places) against StampCircuit's sums.
+std::unique_ptr<TestCircuit> EveryKind()
+{
+    auto t = std::make_unique<TestCircuit>(6);
+    using circuit::Tol;
+    t->add(ctResistor, {1, 2}).value[1] = circuit::Val(33);
+    t->add(ctCapacitor, {2, 0}).value[1] = circuit::Val(2e-12);
+    TcomponentRec& c = t->add(ctCapacitor, {2, 3});
+    c.value[1] = circuit::Val(5e-12);
+    c.value[2].nom = 80;
+    c.value[3].nom = 1e8;
+    c.value[4].nom = 3e9;
+    c.value[5] = Tol(3, 0, 0, true, false);
+    t->add(ctInductor, {3, 4}).value[1] = circuit::Val(8e-9);
+    TcomponentRec& line = t->add(ctTxLine, {4, 5});
+    line.value[1] = circuit::Val(50);
+    line.value[2] = circuit::Val(2e8);
+    line.value[3] = circuit::Val(0.03);
+    TcomponentRec& op = t->add(ctOpamp, {1, 6, 5});
+    op.value[1].nom = 1e6;
+    op.value[2].nom = 75;
+    op.value[3].nom = 1e3;
+    TcomponentRec& m = t->add(ctMutual, {3, 0, 6, 0});
+    m.value[1] = Tol(2, 1, 0, true, false);
+    m.value[2].nom = 1e-7;
+    m.value[3].nom = 0.7;
+    TcomponentRec& q = t->add(ctBipolar, {5, 4, 0, 6, 6});
+    SetBipolarValues(q, {80, 20, 40, 3e4, 8e-12, 1e-12, 1e-11, 1e-9, 2e8, 5e-10});
+    t->add(ctVCCS, {1, 0, 2, 6}).value[1].nom = 0.05;
+    t->add(ctCCVS, {4, 6, 1, 0}).value[1].nom = 12;
+    t->port(1, 1);
+    t->port(2, 5);
+    EvaluateCircuitTolerances(t->data(), 0, 0);
+    return t;
+}
+
+// Each entry of rows and columns 0..n at its own slot.
+std::vector<int> OwnSlots(int n)
+{
+    std::vector<int> slots((n + 1) * (n + 1));
+    for (int k = 0; k < static_cast<int>(slots.size()); ++k)
+        slots[k] = k;
+    return slots;
+}
+
+} // namespace
+
+TEST(Stamps, EntriesThroughSlotsAreStampCircuitsSums)
+{
+    auto t = EveryKind();
+    const int n = t->nodeCount();
+    const std::vector<int> slots = OwnSlots(n);
+    auto m = std::make_unique<TcomplexMatrix>();
+    for (double f : {1e6, 7.7e8, 2.5e9}) {
+        ClearSimMatrix(*m, n);
+        StampCircuit(*m, t->data(), f);
+        std::vector<Tcomplex> entries(slots.size());
+        ASSERT_TRUE(StampCircuitEntries(entries.data(), slots.data(), n, t->data(), f));
+        for (int r = 0; r <= n; ++r)
+            for (int c = 0; c <= n; ++c)
+                EXPECT_EQ(std::memcmp(&entries[r * (n + 1) + c], &(*m)[r][c], sizeof(Tcomplex)), 0)
+                    << r << ", " << c << " at " << f;
+    }
+}
+
+// A part whose admittance might make some sum overflow leaves the point to
+// StampCircuit, which names it when it does.
+TEST(Stamps, EntriesRefuseAPartBeyondTheHarmlessRange)
+{
+    auto t = EveryKind();
+    const int n = t->nodeCount();
+    const std::vector<int> slots = OwnSlots(n);
+    std::vector<Tcomplex> entries(slots.size());
+    t->data().comps[1].value[1].actual = 1e-301; // 1e301 S
+    EXPECT_FALSE(StampCircuitEntries(entries.data(), slots.data(), n, t->data(), 1e8));
+    t->data().comps[1].value[1].actual = 0; // an infinite conductance
+    EXPECT_FALSE(StampCircuitEntries(entries.data(), slots.data(), n, t->data(), 1e8));
+}
