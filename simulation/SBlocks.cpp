@@ -14,7 +14,9 @@ int pointCount(double cell)
 }
 
 // Rows of either layout: frequency in column 0, count in row 1 column 1.
-template <class Set> TSegment findSegment(const Set& set, double f)
+// With rising rows every row before `from` lies at or below f when row
+// `from` does, so the search from row 1 would pass them all.
+template <class Set> TSegment findSegment(const Set& set, double f, int from = 1)
 {
     const int n = pointCount(set.rows[1][1]);
     TSegment seg;
@@ -22,6 +24,8 @@ template <class Set> TSegment findSegment(const Set& set, double f)
         return seg; // refused before a sweep; keeps the reads inside the set
     int i = 1;
     if (f > set.rows[1][0]) {
+        if (from > 1 && from < n && set.rows[from][0] <= f)
+            i = from;
         while (i < n - 1) {
             if (set.rows[i][0] > f || !(set.rows[i + 1][0] > f))
                 ++i;
@@ -68,6 +72,15 @@ TSegment FindTwoPortSegment(const T2pdatarray& set, double f)
 TSegment FindOnePortSegment(const T1pdatarray& set, double f)
 {
     return findSegment(set, f);
+}
+
+TSegment FindTwoPortSegment(const T2pdatarray& set, double f, int from)
+{
+    return findSegment(set, f, from);
+}
+TSegment FindOnePortSegment(const T1pdatarray& set, double f, int from)
+{
+    return findSegment(set, f, from);
 }
 
 Tcomplex InterpolateTwoPortParam(const T2pdatarray& set, int i, int p, double t)

@@ -24,6 +24,11 @@ struct TSegment
 };
 TSegment FindTwoPortSegment(const T2pdatarray& set, double f);
 TSegment FindOnePortSegment(const T1pdatarray& set, double f);
+// The same search for a set whose frequencies rise, started at row `from`
+// when that row lies at or below f (a sweep's last segment for the next,
+// higher frequency): the same segment.
+TSegment FindTwoPortSegment(const T2pdatarray& set, double f, int from);
+TSegment FindOnePortSegment(const T1pdatarray& set, double f, int from);
 
 // p: 1 S11, 2 S21, 3 S12, 4 S22.
 Tcomplex InterpolateTwoPortParam(const T2pdatarray& set, int i, int p, double t);

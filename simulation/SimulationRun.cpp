@@ -310,6 +310,8 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
                                                                    : 0;
             for (TPoint& p : Points)
                 p.entries.assign(Prepared ? static_cast<std::size_t>(Solver.EntryCount()) : 0, Tcomplex{});
+            Segments.assign(2 * (MaxDataSets + 1), 1);
+            SegmentsAt = 0;
         }
 
         // Step 19.
@@ -412,7 +414,10 @@ void TSimulationRun::StampMatrix(TPoint& p)
         // A band is its rows' entries in a row, row 0 unused.
         Tcomplex* const entries = Prepared ? p.entries.data() : &p.band[0][0];
         std::fill(entries, entries + (Prepared ? p.entries.size() : 3 * (NodeCount + 1)), Tcomplex{});
-        if (StampCircuitEntries(entries, Slots.data(), NodeCount, TheSchema.drawdat, p.f))
+        if (!(p.f >= SegmentsAt))
+            std::fill(Segments.begin(), Segments.end(), 1);
+        SegmentsAt = p.f;
+        if (StampCircuitEntries(entries, Slots.data(), NodeCount, TheSchema.drawdat, p.f, Segments.data()))
             return;
         // A part too large to rule a fault out: stamped sum by sum, which
         // faults where a sum stops being finite, and the same sums taken over.

@@ -146,6 +146,11 @@ private:
     bool Prepared = false;
     bool BandPrepared = false;
     std::vector<int> Slots;
+    // The S-parameter blocks' segments of the last point, and its frequency:
+    // the data sets rise (the run refuses others), so while frequencies
+    // rise the searches go on from there.
+    std::vector<int> Segments;
+    double SegmentsAt = 0;
     TResultFileWriter ResultFile;
     TDataTable* Table = nullptr;
 

@@ -40,6 +40,9 @@ struct TSlots
     Tcomplex* entries;
     const int* slots;
     int stride;
+    // Per data slot the segment of the last point (two-port sets, then
+    // one-port sets), or none.
+    int* segments = nullptr;
     bool harmless = true;
 };
 
@@ -139,6 +142,39 @@ bool slotValid(const TcomponentRec& c)
 {
     const double s = slotOf(c);
     return s >= 1 && s <= MaxDataSets;
+}
+
+// The interpolated pairs of a block; the prepared stamps go on from the
+// segment of their last point.
+TSPairs twoPortPairs(TcomplexMatrix&, const T2pdatarray& set, int, double f)
+{
+    return InterpolateTwoPortSet(set, f);
+}
+
+TSPairs twoPortPairs(TSlots& t, const T2pdatarray& set, int slot, double f)
+{
+    if (!t.segments)
+        return InterpolateTwoPortSet(set, f);
+    const TSegment seg = FindTwoPortSegment(set, f, t.segments[slot]);
+    t.segments[slot] = seg.i;
+    TSPairs s;
+    for (int p = 1; p <= 4; ++p)
+        s[p - 1] = InterpolateTwoPortParam(set, seg.i, p, seg.t);
+    return s;
+}
+
+Tcomplex onePortPair(TcomplexMatrix&, const T1pdatarray& set, int, double f)
+{
+    return InterpolateOnePortSet(set, f);
+}
+
+Tcomplex onePortPair(TSlots& t, const T1pdatarray& set, int slot, double f)
+{
+    if (!t.segments)
+        return InterpolateOnePortSet(set, f);
+    const TSegment seg = FindOnePortSegment(set, f, t.segments[MaxDataSets + 1 + slot]);
+    t.segments[MaxDataSets + 1 + slot] = seg.i;
+    return InterpolateOnePortParam(set, seg.i, seg.t);
 }
 
 // The block's tolerance factors act only when value[2] has them switched on.
@@ -250,7 +286,8 @@ template <class M> void StampTwoPortBlockTo(M& m, const TcomponentRec& c, const 
 {
     if (!slotValid(c))
         return;
-    TSPairs s = InterpolateTwoPortSet(dd.twoportsets[static_cast<int>(slotOf(c))], f);
+    const int slot = static_cast<int>(slotOf(c));
+    TSPairs s = twoPortPairs(m, dd.twoportsets[slot], slot, f);
     for (auto& pair : s)
         pair = blockPair(c, pair);
     const TBlockYMatrix y = TwoPortSToYMatrix(s);
@@ -263,7 +300,8 @@ template <class M> void StampOnePortBlockTo(M& m, const TcomponentRec& c, const 
 {
     if (!slotValid(c))
         return;
-    const Tcomplex s = blockPair(c, InterpolateOnePortSet(dd.oneportsets[static_cast<int>(slotOf(c))], f));
+    const int slot = static_cast<int>(slotOf(c));
+    const Tcomplex s = blockPair(c, onePortPair(m, dd.oneportsets[slot], slot, f));
     StampPairTo(m, pin(c, 1), pin(c, 2), OnePortSToAdmittance(s));
 }
 
@@ -530,9 +568,10 @@ void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f)
     StampPorts(m, dd);
 }
 
-bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f)
+bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f,
+                         int* segments)
 {
-    TSlots t{entries, slots, n + 1};
+    TSlots t{entries, slots, n + 1, segments};
     try {
         for (int i = 1; i <= dd.numcomps; ++i)
             StampComponentTo(t, dd.comps[i], dd, f);

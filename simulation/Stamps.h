@@ -22,8 +22,12 @@ void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f);
 // (n + 1) + column]] (rows and columns 0..n; a slot may take what no solve
 // reads), without a test per sum. False when an added part is above 1e300 or
 // not finite, or a stamp faulted: the point must then be stamped with
-// StampCircuit, which faults where a sum stops being finite.
-bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f);
+// StampCircuit, which faults where a sum stops being finite. With segments
+// (2 * (MaxDataSets + 1) rows, 1 to start with; for data sets whose
+// frequencies rise, and frequencies that do not fall) each S-parameter
+// block's search goes on from its last point's segment.
+bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f,
+                         int* segments = nullptr);
 
 // One component; the data sets of dd serve the S-parameter blocks.
 void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f);
