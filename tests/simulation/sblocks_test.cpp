@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -193,3 +194,29 @@ TEST(SBlocks, OnePortBlockReproducesItsData)
 }
 
 } // namespace
+
+// The search started at a row at or below f finds the segment the search
+// from row 1 finds, below, inside and above the data, on the points too.
+TEST(SBlocks, SearchFromALaterRowFindsTheSameSegment)
+{
+    auto set = std::make_unique<T2pdatarray>();
+    auto one = std::make_unique<T1pdatarray>();
+    const double rows[] = {1e6, 2e6, 2.5e6, 4e6, 7e6, 7.1e6};
+    const int n = 6;
+    for (int r = 1; r <= n; ++r) {
+        set->rows[r][0] = rows[r - 1];
+        one->rows[r][0] = rows[r - 1];
+    }
+    set->rows[1][1] = n;
+    one->rows[1][1] = n;
+    for (double f : {0.5e6, 1e6, 1.5e6, 2e6, 2.2e6, 2.5e6, 3e6, 4e6, 6.9e6, 7e6, 7.05e6, 7.1e6, 9e6}) {
+        const TSegment plain = FindTwoPortSegment(*set, f);
+        for (int from = 1; from < n; ++from) {
+            const TSegment two = FindTwoPortSegment(*set, f, from);
+            const TSegment onePort = FindOnePortSegment(*one, f, from);
+            EXPECT_EQ(two.i, plain.i) << f << " from " << from;
+            EXPECT_EQ(two.t, plain.t) << f << " from " << from;
+            EXPECT_EQ(onePort.i, plain.i) << f << " from " << from;
+        }
+    }
+}
