@@ -105,19 +105,19 @@ void TRunSolver::ClearMatrix(TcomplexMatrix& m)
     }
 }
 
-bool TRunSolver::ScaleRows()
+bool TRunSolver::ScaleRows(Tcomplex* const* rows, TRowScale* scales)
 {
     // Entries outside a row's set are zero and never replace the kept one.
     // Quick squares decide where they are clearly apart; near-ties and
     // squares out of their range take the exact moduli.
     for (int i = 1; i <= N; ++i) {
-        const Tcomplex* const row = Rows[i];
+        const Tcomplex* const row = rows[i];
         // The largest quick square and the runner-up: a clear winner is the
         // entry the plain search keeps (the first of the largest moduli).
         int best = 0;
         double bestQuick = 0;
         double second = 0;
-        for (std::uint64_t bits = RowSet[i]; bits; bits &= bits - 1) {
+        for (std::uint64_t bits = PatRows[i]; bits; bits &= bits - 1) {
             const int c = std::countr_zero(bits);
             const double q = QuickSquare(row[c]);
             if (q > bestQuick) {
@@ -129,12 +129,12 @@ bool TRunSolver::ScaleRows()
             }
         }
         if (best != 0 && SafeSquare(bestQuick) && second < bestQuick * (1 - Apart)) {
-            SetScale(Scales[i], row[best], bestQuick, false);
+            SetScale(scales[i], row[best], bestQuick, false);
             continue;
         }
         Tcomplex big = Zero;
         L bigSquare = 0;
-        ForEach(RowSet[i], [&](int c) {
+        ForEach(PatRows[i], [&](int c) {
             const L sq = Square(row[c]);
             if (ModGreater(sq, bigSquare)) {
                 big = row[c];
@@ -145,7 +145,7 @@ bool TRunSolver::ScaleRows()
             LUMathError = true;
             return false;
         }
-        SetScale(Scales[i], big, 0, true);
+        SetScale(scales[i], big, 0, true);
     }
     return true;
 }
@@ -208,7 +208,7 @@ template <int Sides> bool TRunSolver::Factor(Tcomplex* const* b)
     }
     std::copy(PatRows, PatRows + n + 1, RowSet);
     std::copy(PatCols, PatCols + n + 1, ColSet);
-    if (!ScaleRows())
+    if (!ScaleRows(Rows, Scales))
         return false;
 
     bool started[Sides] = {};
@@ -304,16 +304,18 @@ template <int Sides> void TRunSolver::SolveStructured(TRunSystem* const* systems
         for (int k = 0; k < count; ++k)
             systems[k]->ok = Chains[k].active;
     }
+    if (Plan.valid && !Chain) {
+        SolvePlanned<Sides>(systems, count);
+        for (int k = 0; k < count; ++k) {
+            if (Planned[k].result != TPlanResult::Other) {
+                Chains[k].general = false;
+                systems[k]->ok = Planned[k].result == TPlanResult::Solved;
+            }
+        }
+    }
     for (int k = 0; k < count; ++k) {
         if (!Chains[k].general)
             continue;
-        if (Plan.valid) {
-            const TPlanResult r = SolvePlanned<Sides>(*systems[k], Chains[k].b);
-            if (r != TPlanResult::Other) {
-                systems[k]->ok = r == TPlanResult::Solved;
-                continue;
-            }
-        }
         LoadWork(*systems[k]);
         systems[k]->ok = Factor<Sides>(Chains[k].b);
         if (systems[k]->ok)
@@ -340,10 +342,12 @@ void TRunSolver::Solve(TRunSystem* const* systems, int count)
         }
         return;
     }
-    // Only a chain's systems go side by side, and only bands.
+    // A chain's systems go side by side when they come as bands, the
+    // plan's always.
     bool together = Chain && count > 1;
     for (int k = 0; k < count; ++k)
         together = together && systems[k]->band;
+    together = together || (Plan.valid && !Chain && count > 1);
     for (int k = 0; k < count; k += together ? count : 1) {
         const int group = together ? count : 1;
         if (systems[k]->b2)

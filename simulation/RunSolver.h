@@ -90,7 +90,7 @@ private:
     void LoadWork(const TRunSystem& s);
     template <int Sides> bool Factor(Tcomplex* const* b);
     template <int Sides> void Substitute(Tcomplex* const* b) const;
-    bool ScaleRows();
+    bool ScaleRows(Tcomplex* const* rows, lu::TRowScale* scales);
     int FindPivot(int j);
 
     // The chain path's state for one system.
@@ -143,9 +143,6 @@ private:
         std::vector<int> cand, upper, moved;
         std::vector<int> clear;   // offsets of the entries written beyond the pattern
         std::vector<int> entries; // offsets of the pattern's entries, in slot order
-        std::vector<Tcomplex> work, multipliers;
-        std::vector<int> multRows, cols; // a point's rows of its multipliers, pivot rows' columns
-        std::vector<Tcomplex> saved[2];  // the drives, for a point that leaves the plan
     };
     enum class TPlanResult
     {
@@ -153,19 +150,37 @@ private:
         Failed, // a row with no non-zero element
         Other,  // the bit sets must solve it
     };
-    int ColCount[101] = {};  // of each pivot row's non-zero entries right of the diagonal
-    int MultCount[101] = {}; // of each column's non-zero multipliers
+    // One system on the plan: its rows by position, and per column its
+    // pivot's position, the pivot row's non-zero entries right of it and the
+    // non-zero multipliers with their rows.
+    struct TPlanned
+    {
+        std::vector<Tcomplex> work, multipliers;
+        std::vector<int> multRows, cols;
+        std::vector<Tcomplex> saved[2]; // the drives, for a point that leaves the plan
+        Tcomplex* rows[101];
+        lu::TRowScale scales[101];
+        double den[101];
+        int pivots[101];
+        int colCount[101];
+        int multCount[101];
+        Tcomplex f; // the reciprocal of the column's pivot
+        Tcomplex* b[2];
+        TPlanResult result;
+    };
     void BuildPlan();
-    void LoadPlanned(const TRunSystem& s);
-    bool ScalePlanned();
-    int PlannedPivot(const TStep& st, int j);
-    template <int Sides> TPlanResult SolvePlanned(const TRunSystem& s, Tcomplex* const* b);
+    void LoadPlanned(const TRunSystem& s, TPlanned& p);
+    int PlannedPivot(const TStep& st, int j, TPlanned& p);
+    bool PlannedColumn(const TStep& st, int j, TPlanned& p);
+    bool PlannedElimination(const TStep& st, int j, TPlanned& p);
+    template <int Sides> void SolvePlanned(TRunSystem* const* systems, int count);
 
     int N = 0;
     bool Chain = false;          // every pattern entry next to the diagonal
     std::vector<int> PatEntries; // offsets in Work of the pattern's entries, in slot order
     int SlotBase[101] = {};      // the slot before row i's first entry
     TPlan Plan;
+    TPlanned Planned[MaxSystems];
     // The matrix last cleared, once cleared in full.
     const TcomplexMatrix* FullyCleared = nullptr;
     TIndexSet PatRows[101] = {};   // pattern of the stamped matrix, by row

@@ -110,19 +110,21 @@ void TRunSolver::BuildPlan()
         ForEach(written[i] & ~PatRows[i], [&](int c) { Plan.clear.push_back(i * stride + c); });
     for (const int at : PatEntries)
         Plan.entries.push_back(at / (MaxMatrixNodes + 1) * stride + at % (MaxMatrixNodes + 1));
-    Plan.work.assign(static_cast<std::size_t>(stride) * stride, Tcomplex{});
-    Plan.multipliers.assign(static_cast<std::size_t>(multipliers), Tcomplex{});
-    Plan.multRows.assign(static_cast<std::size_t>(multipliers), 0);
-    Plan.cols.assign(Plan.upper.size(), 0);
-    Plan.saved[0].assign(static_cast<std::size_t>(stride), Tcomplex{});
-    Plan.saved[1].assign(static_cast<std::size_t>(stride), Tcomplex{});
+    for (TPlanned& p : Planned) {
+        p.work.assign(static_cast<std::size_t>(stride) * stride, Tcomplex{});
+        p.multipliers.assign(static_cast<std::size_t>(multipliers), Tcomplex{});
+        p.multRows.assign(static_cast<std::size_t>(multipliers), 0);
+        p.cols.assign(Plan.upper.size(), 0);
+        p.saved[0].assign(static_cast<std::size_t>(stride), Tcomplex{});
+        p.saved[1].assign(static_cast<std::size_t>(stride), Tcomplex{});
+    }
     Plan.valid = true;
 }
 
 // The stamped entries by position, everything a step may write cleared.
-void TRunSolver::LoadPlanned(const TRunSystem& s)
+void TRunSolver::LoadPlanned(const TRunSystem& s, TPlanned& p)
 {
-    Tcomplex* const w = Plan.work.data();
+    Tcomplex* const w = p.work.data();
     for (const int at : Plan.clear)
         w[at] = Tcomplex{};
     const std::size_t count = Plan.entries.size();
@@ -140,173 +142,197 @@ void TRunSolver::LoadPlanned(const TRunSystem& s)
             w[Plan.entries[k]] = m[PatEntries[k]];
     }
     for (int i = 0; i <= N; ++i)
-        Rows[i] = w + i * Plan.stride;
-    std::copy(PatRows, PatRows + N + 1, RowSet);
+        p.rows[i] = w + i * Plan.stride;
 }
 
 // FindPivot over the plan's candidates of column j. A zero takes the pivot
 // only from a best whose scaled square is zero, which a quick square in
 // range rules out.
-int TRunSolver::PlannedPivot(const TStep& st, int j)
+int TRunSolver::PlannedPivot(const TStep& st, int j, TPlanned& p)
 {
     if (st.forced)
         return N;
     const int* const pos = Plan.cand.data();
+    Tcomplex* const* const rows = p.rows;
+    TRowScale* const scales = p.scales;
     int best = pos[st.cand];
-    double bestQuick = QuickScaled(Rows[best][j], Scales[best]);
+    double bestQuick = QuickScaled(rows[best][j], scales[best]);
     for (int k = st.cand + 1; k < st.candEnd; ++k) {
         const int i = pos[k];
-        const Tcomplex& e = Rows[i][j];
+        const Tcomplex& e = rows[i][j];
         if (e.re == 0.0 && e.im == 0.0 && bestQuick > 0)
             continue;
-        const double t = QuickScaled(e, Scales[i]);
-        if (TakesPivot(e, Scales[i], t, Rows[best][j], Scales[best], bestQuick)) {
+        const double t = QuickScaled(e, scales[i]);
+        if (TakesPivot(e, scales[i], t, rows[best][j], scales[best], bestQuick)) {
             best = i;
             bestQuick = t;
         }
     }
-    if (bestQuick < 0 && ExactScaled(Rows[best][j], Scales[best]) == 0)
+    if (bestQuick < 0 && ExactScaled(rows[best][j], scales[best]) == 0)
         return N;
     return best;
 }
 
-// The factorisation along the plan, then both substitutions with the
-// operations of the fused ones, in their order.
-template <int Sides> TRunSolver::TPlanResult TRunSolver::SolvePlanned(const TRunSystem& s, Tcomplex* const* b)
+// Column j up to the reciprocal of its pivot: false when the system must
+// leave the plan.
+bool TRunSolver::PlannedColumn(const TStep& st, int j, TPlanned& p)
 {
-    const int n = N;
-    LoadPlanned(s);
-    if (!ScaleRows())
-        return TPlanResult::Failed;
+    const int pivot = PlannedPivot(st, j, p);
+    // An all-zero column sends the last row, which may not be a candidate.
+    if (pivot == N && !st.forced && Plan.cand[st.candEnd - 1] != N)
+        return false;
+    p.pivots[j] = pivot;
+    Tcomplex* const pr = p.rows[j];
+    if (pivot != j) {
+        Tcomplex* const other = p.rows[pivot];
+        for (int k = st.moved; k < st.movedEnd; ++k)
+            std::swap(pr[Plan.moved[k]], other[Plan.moved[k]]);
+        p.scales[pivot] = p.scales[j];
+    }
+    if (pr[j].re == 0.0 && pr[j].im == 0.0)
+        pr[j] = Tiny;
+    p.den[j] = RoundedSquare(pr[j]);
+    // The pivot row's entries: an exact zero drops out, one not finite
+    // would meet the bound's zeros.
+    int* const rc = p.cols.data() + st.upper;
+    int nc = 0;
+    for (int u = st.upper; u < st.upperEnd; ++u) {
+        const int c = Plan.upper[u];
+        if (!Finite(pr[c]))
+            return false;
+        rc[nc] = c;
+        nc += pr[c].re != 0.0 || pr[c].im != 0.0;
+    }
+    p.colCount[j] = nc;
+    p.multCount[j] = 0;
+    if (st.lower == st.candEnd) {
+        // Out of range the reciprocal may raise its flag or fault.
+        if (j < N && (p.den[j] == 0.0 || std::isinf(p.den[j])))
+            Reciprocal(pr[j], p.den[j]);
+        return true;
+    }
+    p.f = Reciprocal(pr[j], p.den[j]);
+    return true;
+}
 
-    const int* const cand = Plan.cand.data();
-    const int* const upper = Plan.upper.data();
-    const int* const moved = Plan.moved.data();
-    // Per column, the pivot row's non-zero entries right of it and the
-    // non-zero multipliers with their rows: a term with an exact zero
-    // changes nothing while its other factor is finite.
-    int* const cols = Plan.cols.data();
-    Tcomplex* const mult = Plan.multipliers.data();
-    int* const multRow = Plan.multRows.data();
-    for (int j = 1; j <= n; ++j) {
-        const TStep& st = Plan.steps[j];
-        const int pivot = PlannedPivot(st, j);
-        // An all-zero column sends the last row, which may not be a candidate.
-        if (pivot == N && !st.forced && cand[st.candEnd - 1] != N)
-            return TPlanResult::Other;
-        RowOf[j] = pivot;
-        Tcomplex* const pr = Rows[j];
-        if (pivot != j) {
-            Tcomplex* const other = Rows[pivot];
-            for (int k = st.moved; k < st.movedEnd; ++k)
-                std::swap(pr[moved[k]], other[moved[k]]);
-            Scales[pivot] = Scales[j];
-        }
-        if (pr[j].re == 0.0 && pr[j].im == 0.0)
-            pr[j] = Tiny;
-        Den[j] = RoundedSquare(pr[j]);
-        int* const rc = cols + st.upper;
-        int nc = 0;
-        for (int u = st.upper; u < st.upperEnd; ++u) {
-            const int c = upper[u];
-            if (!Finite(pr[c]))
-                return TPlanResult::Other;
-            rc[nc] = c;
-            nc += pr[c].re != 0.0 || pr[c].im != 0.0;
-        }
-        ColCount[j] = nc;
-        MultCount[j] = 0;
-        if (st.lower == st.candEnd) {
-            // Out of range the reciprocal may raise its flag or fault.
-            if (j < n && (Den[j] == 0.0 || std::isinf(Den[j])))
-                Reciprocal(pr[j], Den[j]);
+// The rows below the pivot, each by its multiplier unless that is zero.
+bool TRunSolver::PlannedElimination(const TStep& st, int j, TPlanned& p)
+{
+    const Tcomplex* const pr = p.rows[j];
+    const int* const rc = p.cols.data() + st.upper;
+    const int nc = p.colCount[j];
+    Tcomplex* const m = p.multipliers.data() + st.mult;
+    int* const mr = p.multRows.data() + st.mult;
+    int nm = 0;
+    for (int k = st.lower; k < st.candEnd; ++k) {
+        const int i = Plan.cand[k];
+        Tcomplex* const ri = p.rows[i];
+        const Tcomplex l = Mul(ri[j], p.f);
+        if (!Finite(l))
+            return false;
+        if (l.re == 0.0 && l.im == 0.0)
             continue;
-        }
-        const Tcomplex f = Reciprocal(pr[j], Den[j]);
-        Tcomplex* const m = mult + st.mult;
-        int* const mr = multRow + st.mult;
-        int nm = 0;
-        for (int k = st.lower; k < st.candEnd; ++k) {
-            const Tcomplex l = Mul(Rows[cand[k]][j], f);
-            if (!Finite(l))
-                return TPlanResult::Other;
-            if (l.re == 0.0 && l.im == 0.0)
-                continue;
-            m[nm] = l;
-            mr[nm++] = cand[k];
-        }
-        MultCount[j] = nm;
-        // Two rows at a time: their roundings are independent chains.
-        int q0 = 0;
-        for (; q0 + 1 < nm; q0 += 2) {
-            Tcomplex* const r0 = Rows[mr[q0]];
-            Tcomplex* const r1 = Rows[mr[q0 + 1]];
-            for (int q = 0; q < nc; ++q) {
-                const int c = rc[q];
-                const Tcomplex p0 = Mul(m[q0], pr[c]);
-                const Tcomplex p1 = Mul(m[q0 + 1], pr[c]);
-                r0[c] = Sub(r0[c], p0);
-                r1[c] = Sub(r1[c], p1);
-            }
-        }
-        if (q0 < nm) {
-            Tcomplex* const r0 = Rows[mr[q0]];
-            for (int q = 0; q < nc; ++q) {
-                const int c = rc[q];
-                r0[c] = Sub(r0[c], Mul(m[q0], pr[c]));
-            }
+        m[nm] = l;
+        mr[nm++] = i;
+        for (int q = 0; q < nc; ++q) {
+            const int c = rc[q];
+            ri[c] = Sub(ri[c], Mul(l, pr[c]));
         }
     }
+    p.multCount[j] = nm;
+    return true;
+}
 
-    // The drives as they came, for a point that leaves the plan here.
-    for (int k = 0; k < Sides; ++k)
-        std::copy(b[k], b[k] + n + 1, Plan.saved[k].begin());
-    const auto leave = [&] {
-        for (int k = 0; k < Sides; ++k)
-            std::copy(Plan.saved[k].begin(), Plan.saved[k].begin() + n + 1, b[k]);
-        return TPlanResult::Other;
+// The systems along the plan, stage by stage side by side: each column's
+// pivot, then its elimination, for every system; then both substitutions
+// with the operations of the fused ones, in their order. A system that
+// leaves the plan keeps its drives as they came.
+template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, int count)
+{
+    const int n = N;
+    const auto live = [&](int k) { return Planned[k].result == TPlanResult::Solved; };
+    for (int k = 0; k < count; ++k) {
+        TPlanned& p = Planned[k];
+        p.b[0] = Chains[k].b[0];
+        p.b[1] = Chains[k].b[1];
+        LoadPlanned(*systems[k], p);
+        p.result = ScaleRows(p.rows, p.scales) ? TPlanResult::Solved : TPlanResult::Failed;
+    }
+    for (int j = 1; j <= n; ++j) {
+        const TStep& st = Plan.steps[j];
+        for (int k = 0; k < count; ++k)
+            if (live(k) && !PlannedColumn(st, j, Planned[k]))
+                Planned[k].result = TPlanResult::Other;
+        if (st.lower == st.candEnd)
+            continue;
+        for (int k = 0; k < count; ++k)
+            if (live(k) && !PlannedElimination(st, j, Planned[k]))
+                Planned[k].result = TPlanResult::Other;
+    }
+
+    for (int k = 0; k < count; ++k)
+        if (live(k))
+            for (int s = 0; s < Sides; ++s)
+                std::copy(Planned[k].b[s], Planned[k].b[s] + n + 1, Planned[k].saved[s].begin());
+    const auto leave = [&](TPlanned& p) {
+        for (int s = 0; s < Sides; ++s)
+            std::copy(p.saved[s].begin(), p.saved[s].begin() + n + 1, p.b[s]);
+        p.result = TPlanResult::Other;
     };
     // Forward: each drive exchanged as the rows were, and updated by each
     // column's multipliers once its leading zeros are behind.
-    for (int k = 0; k < Sides; ++k) {
-        Tcomplex* const x = b[k];
-        bool started = false;
-        for (int j = 1; j <= n; ++j) {
-            const TStep& st = Plan.steps[j];
-            std::swap(x[j], x[RowOf[j]]);
-            started = started || x[j].re != 0.0 || x[j].im != 0.0;
-            if (!started || st.lower == st.candEnd)
+    bool started[MaxSystems][Sides] = {};
+    for (int j = 1; j <= n; ++j) {
+        const TStep& st = Plan.steps[j];
+        for (int k = 0; k < count; ++k) {
+            if (!live(k))
                 continue;
-            const Tcomplex xj = x[j];
-            if (!Finite(xj))
-                return leave();
-            const Tcomplex* const m = mult + st.mult;
-            const int* const mr = multRow + st.mult;
-            for (int q = 0; q < MultCount[j]; ++q)
-                x[mr[q]] = Sub(x[mr[q]], Mul(m[q], xj));
+            TPlanned& p = Planned[k];
+            const Tcomplex* const m = p.multipliers.data() + st.mult;
+            const int* const mr = p.multRows.data() + st.mult;
+            for (int s = 0; s < Sides && live(k); ++s) {
+                Tcomplex* const x = p.b[s];
+                std::swap(x[j], x[p.pivots[j]]);
+                started[k][s] = started[k][s] || x[j].re != 0.0 || x[j].im != 0.0;
+                if (!started[k][s] || st.lower == st.candEnd)
+                    continue;
+                const Tcomplex xj = x[j];
+                if (!Finite(xj)) {
+                    leave(p);
+                    break;
+                }
+                for (int q = 0; q < p.multCount[j]; ++q)
+                    x[mr[q]] = Sub(x[mr[q]], Mul(m[q], xj));
+            }
         }
     }
-    // Back substitution; both drives in one pass are two independent chains.
+    // Back substitution: the drives of all systems are independent chains.
     for (int i = n; i >= 1; --i) {
         const TStep& st = Plan.steps[i];
-        const Tcomplex* const row = Rows[i];
-        Tcomplex sum[Sides];
-        for (int k = 0; k < Sides; ++k)
-            sum[k] = b[k][i];
-        const int* const rc = cols + st.upper;
-        for (int q = 0; q < ColCount[i]; ++q) {
-            const int c = rc[q];
-            for (int k = 0; k < Sides; ++k)
-                sum[k] = Sub(sum[k], Mul(row[c], b[k][c]));
-        }
-        for (int k = 0; k < Sides; ++k) {
-            b[k][i] = Div(sum[k], row[i], Den[i]);
-            if (!Finite(b[k][i]))
-                return leave();
+        for (int k = 0; k < count; ++k) {
+            if (!live(k))
+                continue;
+            TPlanned& p = Planned[k];
+            const Tcomplex* const row = p.rows[i];
+            const int* const rc = p.cols.data() + st.upper;
+            Tcomplex sum[Sides];
+            for (int s = 0; s < Sides; ++s)
+                sum[s] = p.b[s][i];
+            for (int q = 0; q < p.colCount[i]; ++q) {
+                const int c = rc[q];
+                for (int s = 0; s < Sides; ++s)
+                    sum[s] = Sub(sum[s], Mul(row[c], p.b[s][c]));
+            }
+            for (int s = 0; s < Sides; ++s) {
+                p.b[s][i] = Div(sum[s], row[i], p.den[i]);
+                if (!Finite(p.b[s][i])) {
+                    leave(p);
+                    break;
+                }
+            }
         }
     }
-    return TPlanResult::Solved;
 }
 
-template TRunSolver::TPlanResult TRunSolver::SolvePlanned<1>(const TRunSystem&, Tcomplex* const*);
-template TRunSolver::TPlanResult TRunSolver::SolvePlanned<2>(const TRunSystem&, Tcomplex* const*);
+template void TRunSolver::SolvePlanned<1>(TRunSystem* const*, int);
+template void TRunSolver::SolvePlanned<2>(TRunSystem* const*, int);

@@ -296,20 +296,29 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         Solver.FinishPattern();
         // A chain's points are stamped straight into bands and solved several at once.
         Chained = !PlainSolve && Solver.IsChain() && Stamps.Build(dd, NodeCount);
+        // Row and column 0 keep a slot each after the pattern's, or after the band.
+        const int band = 3 * (NodeCount + 1);
         const bool prepare = !PlainSolve && !Chained && NodesInRange(dd, NodeCount);
         Prepared = prepare && Solver.TakesEntries();
-        BandPrepared = prepare && Solver.IsChain();
+        BandPrepared = prepare && Solver.IsChain() && band + 2 * NodeCount + 1 <= 3 * (MaxMatrixNodes + 1);
         if (Prepared || BandPrepared) {
-            // A band's slot is its entry's place among the band's; row 0 takes the rest.
             const int stride = NodeCount + 1;
+            const int ground = Prepared ? Solver.EntryCount() : band;
+            EntryTotal = ground + 2 * NodeCount + 1;
             Slots.assign(static_cast<std::size_t>(stride) * stride, 0);
-            for (int r = 1; r <= NodeCount; ++r)
-                for (int c = 1; c <= NodeCount; ++c)
-                    Slots[r * stride + c] = Prepared               ? Solver.EntrySlot(r, c)
-                                            : std::abs(r - c) <= 1 ? 3 * r + c - r + 1
-                                                                   : 0;
+            for (int r = 0; r <= NodeCount; ++r) {
+                for (int c = 0; c <= NodeCount; ++c) {
+                    int& slot = Slots[r * stride + c];
+                    if (r == 0 || c == 0)
+                        slot = ground + (r == 0 && c == 0 ? 0 : r != 0 ? 2 * r - 1 : 2 * c);
+                    else if (Prepared)
+                        slot = Solver.EntrySlot(r, c);
+                    else // the band's entries in a row, row 0 unused
+                        slot = std::abs(r - c) <= 1 ? 3 * r + c - r + 1 : 0;
+                }
+            }
             for (TPoint& p : Points)
-                p.entries.assign(Prepared ? static_cast<std::size_t>(Solver.EntryCount()) : 0, Tcomplex{});
+                p.entries.assign(Prepared ? static_cast<std::size_t>(EntryTotal) : 0, Tcomplex{});
             Segments.assign(2 * (MaxDataSets + 1), 1);
             SegmentsAt = 0;
         }
@@ -411,23 +420,22 @@ void TSimulationRun::StampMatrix(TPoint& p)
         return;
     }
     if (Prepared || BandPrepared) {
-        // A band is its rows' entries in a row, row 0 unused.
         Tcomplex* const entries = Prepared ? p.entries.data() : &p.band[0][0];
-        std::fill(entries, entries + (Prepared ? p.entries.size() : 3 * (NodeCount + 1)), Tcomplex{});
+        std::fill(entries, entries + EntryTotal, Tcomplex{});
         if (!(p.f >= SegmentsAt))
             std::fill(Segments.begin(), Segments.end(), 1);
         SegmentsAt = p.f;
-        if (StampCircuitEntries(entries, Slots.data(), NodeCount, TheSchema.drawdat, p.f, Segments.data()))
+        if (StampCircuitEntries(entries, EntryTotal, Slots.data(), NodeCount, TheSchema.drawdat, p.f,
+                                Segments.data()))
             return;
-        // A part too large to rule a fault out: stamped sum by sum, which
-        // faults where a sum stops being finite, and the same sums taken over.
+        // A sum that stopped being finite: stamped sum by sum, which faults
+        // where it does; otherwise the same sums taken over.
         Solver.ClearMatrix(SimMatrix);
         StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
         const int stride = NodeCount + 1;
-        for (int r = 1; r <= NodeCount; ++r)
-            for (int c = 1; c <= NodeCount; ++c)
-                if (const int slot = Slots[r * stride + c])
-                    entries[slot] = SimMatrix[r][c];
+        for (int r = 0; r <= NodeCount; ++r)
+            for (int c = 0; c <= NodeCount; ++c)
+                entries[Slots[r * stride + c]] = SimMatrix[r][c];
         return;
     }
     if (PlainSolve)

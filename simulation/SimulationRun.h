@@ -146,6 +146,7 @@ private:
     bool Prepared = false;
     bool BandPrepared = false;
     std::vector<int> Slots;
+    int EntryTotal = 0; // slots in all
     // The S-parameter blocks' segments of the last point, and its frequency:
     // the data sets rise (the run refuses others), so while frequencies
     // rise the searches go on from there.

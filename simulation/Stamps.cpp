@@ -33,8 +33,7 @@ void add(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
                                                               : FloatFaultKind::Overflow);
 }
 
-// The prepared stamps' target: each entry at its slot, no test per sum;
-// instead every added part is noted as harmless (at most 1e300) or not.
+// The prepared stamps' target: each entry at its slot, no test per sum.
 struct TSlots
 {
     Tcomplex* entries;
@@ -43,17 +42,13 @@ struct TSlots
     // Per data slot the segment of the last point (two-port sets, then
     // one-port sets), or none.
     int* segments = nullptr;
-    bool harmless = true;
 };
-
-constexpr double Harmless = 1e300;
 
 inline void add(TSlots& t, int r, int col, const Tcomplex& y)
 {
     Tcomplex& e = t.entries[t.slots[r * t.stride + col]];
     e.re = e.re + y.re;
     e.im = e.im + y.im;
-    t.harmless = t.harmless & (std::fabs(y.re) <= Harmless) & (std::fabs(y.im) <= Harmless);
 }
 
 template <class M> void sub(M& m, int r, int col, const Tcomplex& y)
@@ -568,7 +563,7 @@ void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f)
     StampPorts(m, dd);
 }
 
-bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f,
+bool StampCircuitEntries(Tcomplex* entries, int count, const int* slots, int n, const TDrawData& dd, double f,
                          int* segments)
 {
     TSlots t{entries, slots, n + 1, segments};
@@ -581,7 +576,11 @@ bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDraw
     } catch (const FloatFault&) {
         return false;
     }
-    return t.harmless;
+    // A sum that stopped being finite stays so.
+    bool finite = true;
+    for (int k = 0; k < count; ++k)
+        finite = finite && std::isfinite(entries[k].re) && std::isfinite(entries[k].im);
+    return finite;
 }
 
 void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode)

@@ -19,14 +19,14 @@ void ClearSimMatrix(TcomplexMatrix& m, int nodeCount);
 void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f);
 
 // StampCircuit's additions at f in its order, each into entries[slots[row *
-// (n + 1) + column]] (rows and columns 0..n; a slot may take what no solve
-// reads), without a test per sum. False when an added part is above 1e300 or
-// not finite, or a stamp faulted: the point must then be stamped with
-// StampCircuit, which faults where a sum stops being finite. With segments
-// (2 * (MaxDataSets + 1) rows, 1 to start with; for data sets whose
+// (n + 1) + column]] (rows and columns 0..n; every entry a sum of its own),
+// without a test per sum. False when one of the count entries is not finite
+// at the end, or a stamp faulted: the point must then be stamped with
+// StampCircuit, which faults where the sum stopped being finite. With
+// segments (2 * (MaxDataSets + 1) rows, 1 to start with; for data sets whose
 // frequencies rise, and frequencies that do not fall) each S-parameter
 // block's search goes on from its last point's segment.
-bool StampCircuitEntries(Tcomplex* entries, const int* slots, int n, const TDrawData& dd, double f,
+bool StampCircuitEntries(Tcomplex* entries, int count, const int* slots, int n, const TDrawData& dd, double f,
                          int* segments = nullptr);
 
 // One component; the data sets of dd serve the S-parameter blocks.

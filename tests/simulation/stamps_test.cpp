@@ -445,7 +445,8 @@ TEST(Stamps, EntriesThroughSlotsAreStampCircuitsSums)
         ClearSimMatrix(*m, n);
         StampCircuit(*m, t->data(), f);
         std::vector<Tcomplex> entries(slots.size());
-        ASSERT_TRUE(StampCircuitEntries(entries.data(), slots.data(), n, t->data(), f));
+        ASSERT_TRUE(StampCircuitEntries(entries.data(), static_cast<int>(entries.size()), slots.data(), n,
+                                        t->data(), f));
         for (int r = 0; r <= n; ++r)
             for (int c = 0; c <= n; ++c)
                 EXPECT_EQ(std::memcmp(&entries[r * (n + 1) + c], &(*m)[r][c], sizeof(Tcomplex)), 0)
@@ -453,16 +454,27 @@ TEST(Stamps, EntriesThroughSlotsAreStampCircuitsSums)
     }
 }
 
-// A part whose admittance might make some sum overflow leaves the point to
-// StampCircuit, which names it when it does.
-TEST(Stamps, EntriesRefuseAPartBeyondTheHarmlessRange)
+// A sum that stops being finite, in the solved part or in row or column 0,
+// leaves the point to StampCircuit, which faults there; a large finite one
+// does not.
+TEST(Stamps, EntriesRefuseASumThatStopsBeingFinite)
 {
     auto t = EveryKind();
     const int n = t->nodeCount();
     const std::vector<int> slots = OwnSlots(n);
-    std::vector<Tcomplex> entries(slots.size());
+    const auto stamps = [&] {
+        std::vector<Tcomplex> entries(slots.size());
+        return StampCircuitEntries(entries.data(), static_cast<int>(entries.size()), slots.data(), n,
+                                   t->data(), 1e8);
+    };
     t->data().comps[1].value[1].actual = 1e-301; // 1e301 S
-    EXPECT_FALSE(StampCircuitEntries(entries.data(), slots.data(), n, t->data(), 1e8));
+    EXPECT_TRUE(stamps());
     t->data().comps[1].value[1].actual = 0; // an infinite conductance
-    EXPECT_FALSE(StampCircuitEntries(entries.data(), slots.data(), n, t->data(), 1e8));
+    EXPECT_FALSE(stamps());
+    // 1e308 S twice into node 2's own entry and into the ground entries.
+    t->data().comps[1].value[1].actual = 1e-308;
+    EXPECT_TRUE(stamps());
+    t->add(ctResistor, {2, 0}).value[1] = circuit::Val(1e-308);
+    t->add(ctResistor, {2, 0}).value[1] = circuit::Val(1e-308);
+    EXPECT_FALSE(stamps());
 }
