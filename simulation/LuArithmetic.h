@@ -118,6 +118,15 @@ inline bool SafeSquare(double q)
     return std::bit_cast<std::uint64_t>(q) - low <= high - low;
 }
 
+// The same modulus to the bit, whatever the rounding of its square: the
+// same parts up to sign and order.
+inline bool SameModulus(const Tcomplex& a, const Tcomplex& b)
+{
+    const double ar = std::fabs(a.re), ai = std::fabs(a.im);
+    const double br = std::fabs(b.re), bi = std::fabs(b.im);
+    return (ar == br && ai == bi) || (ar == bi && ai == br);
+}
+
 // Quick squares this far apart order the exact moduli the same way.
 constexpr double Apart = 1e-10;
 

@@ -128,7 +128,19 @@ bool TRunSolver::ScaleRows(Tcomplex* const* rows, TRowScale* scales)
                 second = q;
             }
         }
-        if (best != 0 && SafeSquare(bestQuick) && second < bestQuick * (1 - Apart)) {
+        // Entries of the very same modulus as the winner (the same parts up
+        // to sign and order) come after it and leave it in place.
+        const auto clear = [&] {
+            if (second < bestQuick * (1 - Apart))
+                return true;
+            for (std::uint64_t bits = PatRows[i] & ~Bit(best); bits; bits &= bits - 1) {
+                const int c = std::countr_zero(bits);
+                if (QuickSquare(row[c]) >= bestQuick * (1 - Apart) && !SameModulus(row[best], row[c]))
+                    return false;
+            }
+            return true;
+        };
+        if (best != 0 && SafeSquare(bestQuick) && clear()) {
             SetScale(scales[i], row[best], bestQuick, false);
             continue;
         }

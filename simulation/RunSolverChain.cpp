@@ -13,15 +13,6 @@ namespace {
 
 const Tcomplex Zero = {0.0, 0.0};
 
-// The same modulus to the bit, whatever the rounding of its square: the
-// same parts up to sign and order.
-inline bool SameModulus(const Tcomplex& a, const Tcomplex& b)
-{
-    const double ar = std::fabs(a.re), ai = std::fabs(a.im);
-    const double br = std::fabs(b.re), bi = std::fabs(b.im);
-    return (ar == br && ai == bi) || (ar == bi && ai == br);
-}
-
 // Whether the quick winner w keeps its place against entry e: clearly
 // larger, or of the very same modulus (equal moduli keep the first).
 inline bool ClearOf(double qw, const Tcomplex& w, double q, const Tcomplex& e)

@@ -290,17 +290,13 @@ template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, i
             TPlanned& p = Planned[k];
             const Tcomplex* const m = p.multipliers.data() + st.mult;
             const int* const mr = p.multRows.data() + st.mult;
-            for (int s = 0; s < Sides && live(k); ++s) {
+            for (int s = 0; s < Sides; ++s) {
                 Tcomplex* const x = p.b[s];
                 std::swap(x[j], x[p.pivots[j]]);
                 started[k][s] = started[k][s] || x[j].re != 0.0 || x[j].im != 0.0;
                 if (!started[k][s] || st.lower == st.candEnd)
                     continue;
                 const Tcomplex xj = x[j];
-                if (!Finite(xj)) {
-                    leave(p);
-                    break;
-                }
                 for (int q = 0; q < p.multCount[j]; ++q)
                     x[mr[q]] = Sub(x[mr[q]], Mul(m[q], xj));
             }
@@ -323,14 +319,22 @@ template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, i
                 for (int s = 0; s < Sides; ++s)
                     sum[s] = Sub(sum[s], Mul(row[c], p.b[s][c]));
             }
-            for (int s = 0; s < Sides; ++s) {
+            for (int s = 0; s < Sides; ++s)
                 p.b[s][i] = Div(sum[s], row[i], p.den[i]);
-                if (!Finite(p.b[s][i])) {
-                    leave(p);
-                    break;
-                }
-            }
         }
+    }
+    // The zeros left out of the substitutions would have met a value that
+    // is not finite only where one stays in the solution.
+    for (int k = 0; k < count; ++k) {
+        if (!live(k))
+            continue;
+        bool finite = true;
+        for (int s = 0; s < Sides; ++s)
+            for (int i = 1; i <= n; ++i)
+                finite =
+                    finite && std::isfinite(Planned[k].b[s][i].re) && std::isfinite(Planned[k].b[s][i].im);
+        if (!finite)
+            leave(Planned[k]);
     }
 }
 
