@@ -96,6 +96,23 @@ Tcomplex InterpolateOnePortParam(const T1pdatarray& set, int i, double t)
     return interpolate(set.rows[i][2], set.rows[i][3], set.rows[next][2], set.rows[next][3], t);
 }
 
+TSPairs InterpolateTwoPortSet(const T2pdatarray& set, double f, int& segment)
+{
+    const TSegment seg = FindTwoPortSegment(set, f, segment);
+    segment = seg.i;
+    TSPairs s;
+    for (int p = 1; p <= 4; ++p)
+        s[p - 1] = InterpolateTwoPortParam(set, seg.i, p, seg.t);
+    return s;
+}
+
+Tcomplex InterpolateOnePortSet(const T1pdatarray& set, double f, int& segment)
+{
+    const TSegment seg = FindOnePortSegment(set, f, segment);
+    segment = seg.i;
+    return InterpolateOnePortParam(set, seg.i, seg.t);
+}
+
 TSPairs InterpolateTwoPortSet(const T2pdatarray& set, double f)
 {
     const TSegment seg = FindTwoPortSegment(set, f);
@@ -121,6 +138,16 @@ Tcomplex ApplySBlockTolerance(const Tcomplex& pair, double magFactor, double ang
     return r;
 }
 
+// The divisor's square is 2500, and a product with 50 is exact in extended
+// precision, so the double product rounds it the same way (a zero keeps the
+// sign the sum gives it).
+Tcomplex DivideBy50(const Tcomplex& a)
+{
+    const double re = a.re * 50.0 - a.im * -0.0;
+    const double im = a.im * 50.0 + a.re * -0.0;
+    return {re / 2500.0, im / 2500.0};
+}
+
 TBlockYMatrix TwoPortSToYMatrix(const TSPairs& pairs)
 {
     const Tcomplex one{1, 0};
@@ -142,10 +169,9 @@ TBlockYMatrix TwoPortSToYMatrix(const TSPairs& pairs)
     y[3][1] = CSub(zero, CAdd(y[1][1], y[2][1]));
     y[3][2] = CSub(zero, CAdd(y[1][2], y[2][2]));
     y[3][3] = CSub(zero, CAdd(y[3][1], y[3][2]));
-    const Tcomplex ref{50, 0};
     for (int a = 1; a <= 3; ++a)
         for (int b = 1; b <= 3; ++b)
-            y[a][b] = CDiv(y[a][b], ref);
+            y[a][b] = DivideBy50(y[a][b]);
     return y;
 }
 

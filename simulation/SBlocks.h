@@ -36,12 +36,18 @@ Tcomplex InterpolateOnePortParam(const T1pdatarray& set, int i, double t);
 
 TSPairs InterpolateTwoPortSet(const T2pdatarray& set, double f);
 Tcomplex InterpolateOnePortSet(const T1pdatarray& set, double f);
+// The same from the segment of a sweep's last point, which becomes this
+// point's (for rising data sets and frequencies, as the searches above).
+TSPairs InterpolateTwoPortSet(const T2pdatarray& set, double f, int& segment);
+Tcomplex InterpolateOnePortSet(const T1pdatarray& set, double f, int& segment);
 
 // Magnitude times magFactor; a positive angle divided by angleFactor, a
 // negative one multiplied by it. The caller refuses an angle factor of 0.
 Tcomplex ApplySBlockTolerance(const Tcomplex& pair, double magFactor, double angleFactor);
 
 TBlockYMatrix TwoPortSToYMatrix(const TSPairs& s);
+// CDiv(a, (50, 0)) to the bit, in double arithmetic.
+Tcomplex DivideBy50(const Tcomplex& a);
 Tcomplex OnePortSToAdmittance(const Tcomplex& s11);
 
 // Empty when the set can be interpolated, otherwise what is wrong with it

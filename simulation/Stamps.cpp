@@ -148,14 +148,7 @@ TSPairs twoPortPairs(TcomplexMatrix&, const T2pdatarray& set, int, double f)
 
 TSPairs twoPortPairs(TSlots& t, const T2pdatarray& set, int slot, double f)
 {
-    if (!t.segments)
-        return InterpolateTwoPortSet(set, f);
-    const TSegment seg = FindTwoPortSegment(set, f, t.segments[slot]);
-    t.segments[slot] = seg.i;
-    TSPairs s;
-    for (int p = 1; p <= 4; ++p)
-        s[p - 1] = InterpolateTwoPortParam(set, seg.i, p, seg.t);
-    return s;
+    return t.segments ? InterpolateTwoPortSet(set, f, t.segments[slot]) : InterpolateTwoPortSet(set, f);
 }
 
 Tcomplex onePortPair(TcomplexMatrix&, const T1pdatarray& set, int, double f)
@@ -165,11 +158,8 @@ Tcomplex onePortPair(TcomplexMatrix&, const T1pdatarray& set, int, double f)
 
 Tcomplex onePortPair(TSlots& t, const T1pdatarray& set, int slot, double f)
 {
-    if (!t.segments)
-        return InterpolateOnePortSet(set, f);
-    const TSegment seg = FindOnePortSegment(set, f, t.segments[MaxDataSets + 1 + slot]);
-    t.segments[MaxDataSets + 1 + slot] = seg.i;
-    return InterpolateOnePortParam(set, seg.i, seg.t);
+    return t.segments ? InterpolateOnePortSet(set, f, t.segments[MaxDataSets + 1 + slot])
+                      : InterpolateOnePortSet(set, f);
 }
 
 // The block's tolerance factors act only when value[2] has them switched on.

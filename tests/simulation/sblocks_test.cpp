@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -217,6 +219,24 @@ TEST(SBlocks, SearchFromALaterRowFindsTheSameSegment)
             EXPECT_EQ(two.i, plain.i) << f << " from " << from;
             EXPECT_EQ(two.t, plain.t) << f << " from " << from;
             EXPECT_EQ(onePort.i, plain.i) << f << " from " << from;
+        }
+    }
+}
+
+// The reference impedance's division is CDiv's to the bit: signed zeros,
+// the ends of the range, values that are not finite.
+TEST(SBlocks, DivisionBy50IsCDivsToTheBit)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0,     -0.0,    1.0,      -3.7,    1e-310, -4.9e-324, 2.2250738585072014e-308,
+                             1e300,   3e306,   -3.6e306, 1.7e308, inf,    -inf,      0.1,
+                             1.0 / 3, 6.02e23, -1e-5};
+    for (double re : values) {
+        for (double im : values) {
+            const Tcomplex a{re, im};
+            const Tcomplex want = CDiv(a, Tcomplex{50, 0});
+            const Tcomplex got = DivideBy50(a);
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof(Tcomplex)), 0) << re << " " << im;
         }
     }
 }
