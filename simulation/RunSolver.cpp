@@ -355,11 +355,13 @@ void TRunSolver::Solve(TRunSystem* const* systems, int count)
         return;
     }
     // A chain's systems go side by side when they come as bands, the
-    // plan's always.
-    bool together = Chain && count > 1;
-    for (int k = 0; k < count; ++k)
-        together = together && systems[k]->band;
-    together = together || (Plan.valid && !Chain && count > 1);
+    // plan's always; all with as many drives.
+    bool bands = true, sides = true;
+    for (int k = 0; k < count; ++k) {
+        bands = bands && systems[k]->band;
+        sides = sides && (systems[k]->b2 != nullptr) == (systems[0]->b2 != nullptr);
+    }
+    const bool together = count > 1 && sides && ((Chain && bands) || (Plan.valid && !Chain));
     for (int k = 0; k < count; k += together ? count : 1) {
         const int group = together ? count : 1;
         if (systems[k]->b2)
