@@ -45,10 +45,12 @@ inline void AddBoth(double* e, double re, double im)
 
 bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b)
 {
-    if (a < 0 || a > N || b < 0 || b > N || (a != 0 && b != 0 && std::abs(a - b) > 1))
+    if (a < 0 || a > N || b < 0 || b > N || (!Slots && a != 0 && b != 0 && std::abs(a - b) > 1))
         return false;
     const int groundAt = 3 * (N + 1);
     const auto index = [&](int row, int col) {
+        if (Slots)
+            return 2 * Slots[row * (N + 1) + col];
         if (row != 0 && col != 0)
             return 2 * (row * 3 + col - row + 1);
         return 2 * (groundAt + (row == 0 && col == 0 ? 0 : row != 0 ? 2 * row - 1 : 2 * col));
@@ -69,10 +71,11 @@ bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec*
     return true;
 }
 
-bool TChainStamps::Build(const TDrawData& dd, int nodeCount)
+bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
 {
     N = nodeCount;
     Data = &dd;
+    Slots = slots;
     Entries.clear();
     if (N < 1 || N > MaxMatrixNodes)
         return false;
@@ -114,7 +117,7 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount)
         const int node = p->node.x;
         if (node < 1 || node > N)
             return false;
-        const std::ptrdiff_t own = 2 * (node * 3 + 1);
+        const std::ptrdiff_t own = Slots ? 2 * Slots[node * (N + 1) + node] : 2 * (node * 3 + 1);
         Entries.push_back({TKind::Conductance,
                            0,
                            label,
@@ -245,6 +248,12 @@ void TChainStamps::StampChecked(double f, int& current)
                 AddBoth(p, v.re, v.im);
         }
     }
+}
+
+bool TChainStamps::StampEntries(Tcomplex* entries, double f)
+{
+    static_assert(sizeof(Tcomplex) == 2 * sizeof(double));
+    return StampQuickly(&entries[0].re, f);
 }
 
 void TChainStamps::Stamp(TChainMatrix& m, double f)

@@ -20,11 +20,17 @@ class TChainStamps
 {
 public:
     // False when a component is of a kind without a prepared form, or joins
-    // nodes off the chain; the run then stamps the full matrix.
-    bool Build(const TDrawData& dd, int nodeCount);
+    // nodes off the chain; the run then stamps the full matrix. With slots
+    // (as StampCircuitEntries takes them) the entries may lie anywhere.
+    bool Build(const TDrawData& dd, int nodeCount, const int* slots = nullptr);
     // Clears rows 1..n and stamps the circuit at f. Throws FloatFault as
     // StampCircuit does.
     void Stamp(TChainMatrix& m, double f);
+    // Built with slots: the circuit at f into the entries at their slots
+    // (cleared by the caller), row and column 0 left out. False when a part
+    // was too large to rule a fault out: the point must then be stamped
+    // with the checks.
+    bool StampEntries(Tcomplex* entries, double f);
 
 private:
     enum class TKind
@@ -58,6 +64,7 @@ private:
 
     int N = 0;
     const TDrawData* Data = nullptr;
+    const int* Slots = nullptr;
     std::vector<TEntry> Entries;
     // For the checked stamps: rows 0..n of the band (row 0 unused), laid out
     // as the band, then the ground entries: (0, 0), and (k, 0) and (0, k) for

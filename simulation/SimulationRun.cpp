@@ -322,6 +322,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
             Segments.assign(2 * (MaxDataSets + 1), 1);
             SegmentsAt = 0;
         }
+        QuickStamps = Prepared && Stamps.Build(dd, NodeCount, Slots.data());
 
         // Step 19.
         // A solve that does not run (a port not connected) stands for no
@@ -422,6 +423,11 @@ void TSimulationRun::StampMatrix(TPoint& p)
     if (Prepared || BandPrepared) {
         Tcomplex* const entries = Prepared ? p.entries.data() : &p.band[0][0];
         std::fill(entries, entries + EntryTotal, Tcomplex{});
+        if (QuickStamps) {
+            if (Stamps.StampEntries(entries, p.f))
+                return;
+            std::fill(entries, entries + EntryTotal, Tcomplex{});
+        }
         if (!(p.f >= SegmentsAt))
             std::fill(Segments.begin(), Segments.end(), 1);
         SegmentsAt = p.f;

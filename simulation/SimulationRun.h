@@ -145,6 +145,8 @@ private:
     // (NodeCount + 1) + column).
     bool Prepared = false;
     bool BandPrepared = false;
+    // Prepared with the chain's stamps, whose kinds it has.
+    bool QuickStamps = false;
     std::vector<int> Slots;
     int EntryTotal = 0; // slots in all
     // The S-parameter blocks' segments of the last point, and its frequency:

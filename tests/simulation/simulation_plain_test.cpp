@@ -245,3 +245,64 @@ TEST(SimulationRunPlain, RandomSBlockCascadesAreTheSameToTheBit)
 {
     ExpectSameRandomRuns(bench::LoadSCascade5, 12);
 }
+
+// A part whose entries grow beyond the range: the solve faults once their
+// squares do, after the points before (solved four at a time), and a sum
+// that is no longer finite faults in the stamps, naming the part, as in the
+// plain run.
+TEST(SimulationRunPlain, PartsBeyondTheRangeFaultWhereThePlainRunDoes)
+{
+    struct Case
+    {
+        double c;
+        std::size_t least, most; // points before the fault
+        const char* fault;
+    };
+    // 2 pi f C squared leaves the double range near 250 MHz (the node's other
+    // entries add to it); 2 pi f C itself at once.
+    const Case cases[] = {{1.5e154 / (6.283185307179586 * 250e6), 20, 30, "Floating point overflow"},
+                          {1e305, 0, 0, "Floating point overflow\nin C"}};
+    for (const Case& cs : cases) {
+        for (void (*load)() : {bench::LoadBridged50, bench::LoadGrid5x10, bench::LoadBipolar3}) {
+            auto structured = std::make_unique<TSimulationRun>();
+            auto plain = std::make_unique<TSimulationRun>();
+            plain->PlainSolve = true;
+            NullSheet sheet;
+            std::string faults[2];
+            RecordingSink sinks[2];
+            int k = 0;
+            for (TSimulationRun* run : {structured.get(), plain.get()}) {
+                ResetProgramState();
+                load();
+                TDrawData& dd = TheSchema.drawdat;
+                for (int i = dd.numcomps; i >= 1; --i) {
+                    if (dd.comps[i].ctype == ctCapacitor) {
+                        dd.comps[i].value[1].nom = dd.comps[i].value[1].actual = cs.c;
+                        break;
+                    }
+                }
+                TheSchema.Xax = TXaxisRec{10e6, 490e6, 60, false, 1};
+                TheSchema.plotformat = 2;
+                TheSchema.polarmeaswhat = 2;
+                AutoscaleAsked = true;
+                ScriptedMessageBoxes none;
+                try {
+                    run->Execute(sinks[k], sheet);
+                } catch (const FloatFault& e) {
+                    faults[k] = e.what();
+                }
+                ++k;
+            }
+            EXPECT_EQ(faults[0].rfind(cs.fault, 0), 0u) << faults[0];
+            EXPECT_EQ(faults[0], faults[1]);
+            ASSERT_EQ(sinks[0].points.size(), sinks[1].points.size());
+            EXPECT_GE(sinks[0].points.size(), cs.least);
+            EXPECT_LE(sinks[0].points.size(), cs.most);
+            if (!sinks[0].points.empty()) {
+                EXPECT_EQ(std::memcmp(sinks[0].points.data(), sinks[1].points.data(),
+                                      sinks[0].points.size() * sizeof(RecordedPoint)),
+                          0);
+            }
+        }
+    }
+}
