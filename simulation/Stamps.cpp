@@ -566,11 +566,12 @@ bool StampCircuitEntries(Tcomplex* entries, int count, const int* slots, int n, 
     } catch (const FloatFault&) {
         return false;
     }
-    // A sum that stopped being finite stays so.
-    bool finite = true;
+    // A sum that stopped being finite stays so; its product with zero is
+    // not a number, which stays in any sum.
+    double zero = 0;
     for (int k = 0; k < count; ++k)
-        finite = finite && std::isfinite(entries[k].re) && std::isfinite(entries[k].im);
-    return finite;
+        zero += entries[k].re * 0.0 + entries[k].im * 0.0;
+    return zero == 0;
 }
 
 void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode)
