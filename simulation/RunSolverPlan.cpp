@@ -226,20 +226,36 @@ bool TRunSolver::PlannedElimination(const TStep& st, int j, TPlanned& p)
     int nm = 0;
     for (int k = st.lower; k < st.candEnd; ++k) {
         const int i = Plan.cand[k];
-        Tcomplex* const ri = p.rows[i];
-        const Tcomplex l = Mul(ri[j], p.f);
+        const Tcomplex l = Mul(p.rows[i][j], p.f);
         if (!Finite(l))
             return false;
         if (l.re == 0.0 && l.im == 0.0)
             continue;
         m[nm] = l;
         mr[nm++] = i;
-        for (int q = 0; q < nc; ++q) {
-            const int c = rc[q];
-            ri[c] = Sub(ri[c], Mul(l, pr[c]));
-        }
     }
     p.multCount[j] = nm;
+    // Two rows at a time: independent chains over the same pivot row.
+    int q0 = 0;
+    for (; q0 + 1 < nm; q0 += 2) {
+        Tcomplex* const r0 = p.rows[mr[q0]];
+        Tcomplex* const r1 = p.rows[mr[q0 + 1]];
+        const Tcomplex l0 = m[q0], l1 = m[q0 + 1];
+        for (int q = 0; q < nc; ++q) {
+            const int c = rc[q];
+            const Tcomplex u = pr[c];
+            r0[c] = Sub(r0[c], Mul(l0, u));
+            r1[c] = Sub(r1[c], Mul(l1, u));
+        }
+    }
+    if (q0 < nm) {
+        Tcomplex* const r0 = p.rows[mr[q0]];
+        const Tcomplex l0 = m[q0];
+        for (int q = 0; q < nc; ++q) {
+            const int c = rc[q];
+            r0[c] = Sub(r0[c], Mul(l0, pr[c]));
+        }
+    }
     return true;
 }
 
