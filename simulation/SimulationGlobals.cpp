@@ -1,0 +1,20 @@
+#include "simulation/SimulationGlobals.h"
+
+#include "simulation/AutoMatch.h"
+#include "simulation/Netlist.h"
+#include "simulation/SimulationRun.h"
+#include "simulation/cLUdec.h"
+
+void ResetSimulationGlobals()
+{
+    ToleranceMode = 0;
+    SecondToleranceMode = 0;
+    MatchMode = 0;
+    MatchFrequency = 0;
+    AutoMatchOptions = TAutoMatchOptions{};
+    BuildAutoMatchHandler = BuildAutoMatch;
+    CirclesOn = false;
+    AutoscaleAsked = false;
+    NodeCount = 0;
+    LUMathError = false;
+}
