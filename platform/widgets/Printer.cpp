@@ -15,18 +15,26 @@ PrinterSetupHandler& Handler()
     return handler;
 }
 
+// Left at exit: freed then, it would go after the application object.
+QPrinter* ThePrinter = nullptr;
+
 } // namespace
 
 QPrinter& Printer()
 {
-    static QPrinter* printer = [] {
-        auto* p = new QPrinter(QPrinter::HighResolution);
+    if (!ThePrinter) {
+        ThePrinter = new QPrinter(QPrinter::HighResolution);
         if (QPrinterInfo::defaultPrinter().isNull())
-            p->setOutputFormat(QPrinter::PdfFormat);
-        p->setResolution(kPrinterDpi);
-        return p;
-    }();
-    return *printer;
+            ThePrinter->setOutputFormat(QPrinter::PdfFormat);
+        ThePrinter->setResolution(kPrinterDpi);
+    }
+    return *ThePrinter;
+}
+
+void ResetPrinter()
+{
+    delete ThePrinter;
+    ThePrinter = nullptr;
 }
 
 bool ShowPrinterSetup(QPrinter& printer, std::string& pdfFile)

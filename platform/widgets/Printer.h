@@ -15,6 +15,10 @@ inline constexpr int kPrinterDpi = 600;
 
 // Made on first use: the system's default printer, or a PDF file.
 QPrinter& Printer();
+// The platform widgets' process-wide state as a program starts with it: no
+// printer yet, so the next use makes a new one and every set-up choice is
+// gone. Hold no reference to the old one across it.
+void ResetPrinter();
 
 // PrinterSetupDialog1: the printer (a system printer or a PDF file), the
 // paper and the orientation, for a system printer its own choices, and for

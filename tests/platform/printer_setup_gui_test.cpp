@@ -1,5 +1,6 @@
 // "Print Setup": what it offers with only the PDF printer and with a system
-// printer, and what OK and Cancel leave in the printer and the file.
+// printer, what OK and Cancel leave in the printer and the file, and that the
+// reset forgets it all.
 #include "platform/FileDialogs.h"
 #include "platform/widgets/Printer.h"
 #include "platform/widgets/PrinterSetupDialog.h"
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "tests/support/Screenshot.h"
 #include "tests/support/WhenShown.h"
@@ -182,4 +185,51 @@ TEST_F(PrinterSetupTest, BrowseChoosesTheFileWithTheSaveChooser)
     EXPECT_EQ(files.Requests()[0].request.defaultExt, "pdf");
     EXPECT_EQ(d.FileEdit->text(), "/data/prints/filter.pdf");
     EXPECT_EQ(d.Choice().file, "/data/prints/filter.pdf");
+}
+
+// Every choice a set-up leaves in the printer is gone after the reset: the
+// next use makes the printer a program starts with.
+TEST(PrinterReset, ForgetsEveryChoice)
+{
+    struct Setting
+    {
+        const char* name;
+        std::function<void(QPrinter&)> change;
+        std::function<QString(const QPrinter&)> read;
+    };
+    const Setting settings[] = {
+        {"orientation", [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); },
+         [](const QPrinter& p) { return QString::number(p.pageLayout().orientation()); }},
+        {"paper", [](QPrinter& p) { p.setPageSize(QPageSize(QPageSize::A3)); },
+         [](const QPrinter& p) { return p.pageLayout().pageSize().key(); }},
+        {"margins", [](QPrinter& p) { p.setPageMargins(QMarginsF(30, 40, 50, 60), QPageLayout::Millimeter); },
+         [](const QPrinter& p) {
+             const QMarginsF m = p.pageLayout().margins(QPageLayout::Millimeter);
+             return QString("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+         }},
+        {"file", [](QPrinter& p) { p.setOutputFileName("/tmp/elsewhere.pdf"); },
+         [](const QPrinter& p) { return p.outputFileName(); }},
+        {"full page", [](QPrinter& p) { p.setFullPage(!p.fullPage()); },
+         [](const QPrinter& p) { return QString::number(p.fullPage()); }},
+        {"copies", [](QPrinter& p) { p.setCopyCount(3); },
+         [](const QPrinter& p) { return QString::number(p.copyCount()); }},
+        {"colour", [](QPrinter& p) { p.setColorMode(QPrinter::GrayScale); },
+         [](const QPrinter& p) { return QString::number(p.colorMode()); }},
+        {"document name", [](QPrinter& p) { p.setDocName("filter"); },
+         [](const QPrinter& p) { return p.docName(); }},
+        {"resolution", [](QPrinter& p) { p.setResolution(300); },
+         [](const QPrinter& p) { return QString::number(p.resolution()); }},
+    };
+    ResetPrinter();
+    QStringList atStart;
+    for (const Setting& s : settings)
+        atStart << s.read(Printer());
+    for (const Setting& s : settings)
+        s.change(Printer());
+    for (std::size_t k = 0; k < std::size(settings); ++k)
+        EXPECT_NE(settings[k].read(Printer()), atStart[int(k)]) << settings[k].name << " was not changed";
+    ResetPrinter();
+    for (std::size_t k = 0; k < std::size(settings); ++k)
+        EXPECT_EQ(settings[k].read(Printer()), atStart[int(k)]) << settings[k].name;
+    EXPECT_EQ(Printer().resolution(), kPrinterDpi);
 }
