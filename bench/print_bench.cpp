@@ -56,7 +56,7 @@ struct PrintSetting
 {
     explicit PrintSetting(What what)
     {
-        ResetProgramState();
+        ResetResultsWindowProgramState();
         SetEnvironmentDefaults(Environment);
         LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
         Environment.filename = folder.filePath("lowpass7.cct").toStdString();
@@ -88,7 +88,7 @@ struct PrintSetting
     ~PrintSetting()
     {
         preview.FormClose();
-        ResetProgramState();
+        ResetResultsWindowProgramState();
     }
 
     // The file the last print wrote.

@@ -52,8 +52,8 @@ void savePages(QWidget* window, QTabWidget* notebook, const QString& name)
 class CalculatorsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override { ResetProgramState(); }
+    void SetUp() override { ResetEditorProgramState(); }
+    void TearDown() override { ResetEditorProgramState(); }
 };
 
 TEST_F(CalculatorsTest, CapacitorAndItsMaterialBox)

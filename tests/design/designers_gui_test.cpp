@@ -31,10 +31,10 @@ class DesignersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetEditorProgramState();
         SetEnvironmentDefaults(Environment);
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetEditorProgramState(); }
 };
 
 std::string text(const QLineEdit* e)

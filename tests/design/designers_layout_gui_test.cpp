@@ -99,10 +99,10 @@ class DesignersLayoutTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetEditorProgramState();
         SetEnvironmentDefaults(Environment);
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetEditorProgramState(); }
 
     static QString Screen() { return TestScreenName().isEmpty() ? QString() : "_" + TestScreenName(); }
 

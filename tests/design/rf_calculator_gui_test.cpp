@@ -30,10 +30,10 @@ class RFCalculatorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetEditorProgramState();
         w = std::make_unique<TResonance_reactance>();
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetEditorProgramState(); }
     void ok() { QTest::mouseClick(w->BitBtn1, Qt::LeftButton); }
     std::unique_ptr<TResonance_reactance> w;
 };

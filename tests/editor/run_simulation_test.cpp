@@ -14,7 +14,7 @@ namespace {
 
 void Divider()
 {
-    ResetProgramState();
+    ResetEditorProgramState();
     circuit::Reset(TheSchema);
     circuit::Port1(TheSchema, 100, 100);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));

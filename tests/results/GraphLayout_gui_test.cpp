@@ -37,7 +37,7 @@ protected:
         CirclesOn = true;
         w.setGeometry(100, 100, 450, 350);
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetResultsWindowProgramState(); }
 
     void Run(int plotformat)
     {

@@ -40,7 +40,7 @@ class GraphWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetResultsWindowProgramState();
         SetEnvironmentDefaults(Environment);
         Environment.filename = "test.cct";
         TheSchema.Xax.min = 1e6;

@@ -254,7 +254,7 @@ TEST(PrintPage, WithoutAFontThereAreNoLabelsButStillTheGraph)
 
 TEST(PrintPage, SchematicATenthOfThePageIn)
 {
-    ResetProgramState();
+    ResetResultsProgramState();
     circuit::Reset(TheSchema);
     circuit::Port1(TheSchema, 100, 100);
     PageCanvas c;
@@ -267,7 +267,7 @@ TEST(PrintPage, SchematicATenthOfThePageIn)
     // The caption after the drawing, in the font the labels left.
     EXPECT_EQ(c.ops.back().kind, TCanvasOpKind::Text);
     EXPECT_EQ(DescribeOp(c.ops.back()), "text 240,330 'Tarvo99 - x.cct'");
-    ResetProgramState();
+    ResetResultsProgramState();
 }
 
 TEST(PrintPage, TableOverSeveralPagesOfOneJob)

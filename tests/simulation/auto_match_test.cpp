@@ -560,12 +560,12 @@ class AutoMatchRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetSimulationProgramState();
         circuit::Reset(TheSchema);
         TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1}; // a point at exactly 100 MHz
         Traces(1, 1, 4, 1);
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetSimulationProgramState(); }
 
     void Traces(int meas1, int type1, int meas2, int type2)
     {

@@ -25,11 +25,11 @@ class RunFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetSimulationProgramState();
         circuit::Reset(TheSchema);
     }
 
-    void TearDown() override { ToleranceMode = SecondToleranceMode = 0; }
+    void TearDown() override { ResetSimulationProgramState(); }
 
     bool Run()
     {

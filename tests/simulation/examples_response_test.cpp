@@ -18,13 +18,13 @@ namespace {
 class ExampleResponse : public ::testing::Test
 {
 protected:
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetSimulationProgramState(); }
 
     // Loads the example and sweeps it linearly over the given points: trace 1 S21 and
     // trace 2 S11, both in dB.
     std::vector<RecordedPoint> sweep(const char* file, double fmin, double fmax, int intervals)
     {
-        ResetProgramState();
+        ResetSimulationProgramState();
         LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + file);
         for (int i = 1; i <= TheSchema.drawdat.numcomps; ++i)
             ComputeComponentPins(TheSchema.drawdat.comps[i]);

@@ -31,7 +31,7 @@ class InstamatchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetSimulationProgramState();
         circuit::Reset(TheSchema);
         w.CursorFrequency = [this] { return cursorFreq; };
         w.RunSimulation = [this] {
@@ -42,7 +42,7 @@ protected:
         };
         w.SchematicChanged = [this] { ++changes; };
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetSimulationProgramState(); }
 
     // The numbering of the last run: which ports are connected.
     void Connected(bool p1, bool p2)

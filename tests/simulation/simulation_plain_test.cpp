@@ -45,7 +45,7 @@ void ExpectSameRuns(const char* example)
         for (int freqmode : {1, 2}) {
             RecordingSink a, b;
             for (auto [run, sink] : {std::pair{structured.get(), &a}, std::pair{plain.get(), &b}}) {
-                ResetProgramState();
+                ResetSimulationProgramState();
                 LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + example);
                 TheSchema.plotformat = s.plotformat;
                 TheSchema.polarmeaswhat = s.polarmeaswhat;
@@ -114,7 +114,7 @@ TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
     RecordingSink sinks[2];
     int k = 0;
     for (TSimulationRun* run : {structured.get(), plain.get()}) {
-        ResetProgramState();
+        ResetSimulationProgramState();
         circuit::Reset(TheSchema);
         circuit::Port1(TheSchema, 100, 100);
         circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
@@ -190,7 +190,7 @@ void ExpectSameRandomRuns(void (*load)(), int rounds)
         bool flags[2][2] = {};
         int k = 0;
         for (TSimulationRun* run : {structured.get(), plain.get()}) {
-            ResetProgramState();
+            ResetSimulationProgramState();
             load();
             std::mt19937_64 values(seed);
             Scatter(values);
@@ -272,7 +272,7 @@ TEST(SimulationRunPlain, PartsBeyondTheRangeFaultWhereThePlainRunDoes)
             RecordingSink sinks[2];
             int k = 0;
             for (TSimulationRun* run : {structured.get(), plain.get()}) {
-                ResetProgramState();
+                ResetSimulationProgramState();
                 load();
                 TDrawData& dd = TheSchema.drawdat;
                 for (int i = dd.numcomps; i >= 1; --i) {

@@ -33,7 +33,7 @@ class SimulationRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetProgramState();
+        ResetSimulationProgramState();
         circuit::Reset(TheSchema);
     }
 

@@ -35,9 +35,8 @@ public:
     {
         oldCurrent = QDir::currentPath();
         QDir::setCurrent(dir.path());
+        ResetEditorProgramState();
         ProgramDir = dir.path().toStdString() + "/";
-        ResetProgramState();
-        ResetEditorState();
         results.setWindowTitle("results");
     }
     ~MainWindowFixture()

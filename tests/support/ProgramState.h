@@ -1,48 +1,49 @@
-// The program-wide records and flags a test may have changed, back to what a
-// fresh start has before the main window fills them.
+// The program-wide state a test may have changed, back to a fresh start: the
+// reset of each library, then the new document the main window makes when it
+// is created, and the tests' fixed random seed. Each function covers the
+// libraries up to one floor; a test program calls the one of the highest
+// floor it links, so that nothing is linked for the reset alone.
 #pragma once
 
-#include "core/Clipboard.h"
-#include "core/Environment.h"
+#include "core/CoreGlobals.h"
 #include "core/Simdeclr.h"
-#include "core/cplxmath.h"
+#include "editor/EditorGlobals.h"
+#include "platform/PlatformGlobals.h"
 #include "platform/Random.h"
-#include "results/GraphDraw.h"
-#include "results/GraphStore.h"
-#include "results/MultiSweep.h"
-#include "simulation/AutoMatch.h"
-#include "simulation/SimulationRun.h"
-#include "simulation/cLUdec.h"
+#include "platform/widgets/Printer.h"
+#include "results/ResultsGlobals.h"
+#include "results/widgets/ResultsWidgetsGlobals.h"
+#include "simulation/SimulationGlobals.h"
 
-// The document, the configuration, the run's mode flags and numeric flags,
-// the internal clipboard, the result store and the random source. The
-// editor's pointer state is the editor's own (ResetEditorState).
-inline void ResetProgramState()
+// Platform, core and simulation.
+inline void ResetSimulationProgramState()
 {
+    ResetPlatformGlobals();
+    ResetCoreGlobals();
+    ResetSimulationGlobals();
     NewSchema(TheSchema);
-    // A new schematic keeps these flags, and the document outlives a test.
-    TheSchema.simulated = false;
-    TheSchema.circleson = false;
-    // Emptied sets keep their file names; a fresh start has none.
-    for (int k = 1; k <= MaxDataSets; ++k) {
-        TheSchema.drawdat.twoportsets[k].name.clear();
-        TheSchema.drawdat.oneportsets[k].name.clear();
-    }
-    ClearClipboard();
-    Environment = TenvironmentProps{};
-    ToleranceMode = SecondToleranceMode = 0;
-    MatchMode = 0;
-    MatchFrequency = 0;
-    AutoMatchOptions = TAutoMatchOptions{};
-    BuildAutoMatchHandler = BuildAutoMatch;
-    CirclesOn = false;
-    AutoscaleAsked = false;
-    ComplexOverflow = false;
-    LUMathError = false;
-    PointCount = 0;
-    MultiSweepValid = false;
-    StoredRuns = 0;
-    EscPressed = false;
-    MultiSweepActive = false;
     SeedRandom(1);
+}
+
+// And the result store.
+inline void ResetResultsProgramState()
+{
+    ResetSimulationProgramState();
+    ResetResultsGlobals();
+}
+
+// And the window side of the platform and of the results: the printer, the
+// results window and the print preview.
+inline void ResetResultsWindowProgramState()
+{
+    ResetResultsProgramState();
+    ResetPrinter();
+    ResetResultsWidgetsGlobals();
+}
+
+// And the editor.
+inline void ResetEditorProgramState()
+{
+    ResetResultsWindowProgramState();
+    ResetEditorGlobals();
 }

@@ -31,7 +31,7 @@
 // begin.
 inline void StartWithExampleFilter()
 {
-    ResetProgramState();
+    ResetResultsWindowProgramState();
     SetEnvironmentDefaults(Environment);
     LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/lowpass7.cct");
     Environment.filename = "lowpass7.cct";
@@ -55,7 +55,7 @@ protected:
         w.resize(900, 600);
     }
 
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetResultsWindowProgramState(); }
 
     // Shown and active, so that focus and key events reach the controls.
     void ShowActive()
