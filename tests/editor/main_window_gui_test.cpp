@@ -835,7 +835,6 @@ TEST_F(MainWindowTest, HelpCommandsAndF1OpenTheirPages)
     trigger("GettingStarted1");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find("missing.hlp"), std::string::npos);
-    ApplicationHelpFile = "Tarvo99.hlp";
 }
 
 // The wire tool as the help tells it: with the setting as it comes, a click at

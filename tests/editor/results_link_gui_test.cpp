@@ -160,7 +160,6 @@ TEST_F(ResultsLinkTest, PrintSetupOffersPaperOrientationAndTheFileOfWhatIsPrinte
     graph.findChild<QAction*>("Print2")->trigger();
     EXPECT_EQ(offered, dir.filePath("lowpass7-graph.pdf"));
     EXPECT_EQ(Printer().pageLayout().orientation(), QPageLayout::Landscape);
-    Printer().setPageOrientation(QPageLayout::Portrait);
     SetPrinterSetupHandler(std::move(previous));
 }
 
