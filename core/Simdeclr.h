@@ -157,21 +157,38 @@ struct TminMax
     double min = 0;
 };
 
+// Sweep kinds (freqmode).
+inline constexpr int fmLinear = 1;
+inline constexpr int fmLogarithmic = 2;
+
 struct TXaxisRec
 {
     double min = 0;             // Hz
     double max = 0;             // Hz
     std::int32_t numpoints = 0; // intervals: numpoints + 1 points
     bool centspan = false;
-    std::int32_t freqmode = 0; // 1 linear, 2 logarithmic
+    std::int32_t freqmode = 0;
 };
+
+// Measured parameters (measwhat, polarmeaswhat).
+inline constexpr int mwS11 = 1;
+inline constexpr int mwS21 = 2;
+inline constexpr int mwS12 = 3;
+inline constexpr int mwS22 = 4;
+
+// Display types of a trace (tracetype).
+inline constexpr int ttVoltageDb = 0;  // 20 log10 of the voltage ratio
+inline constexpr int ttLinear = 1;     // the voltage ratio itself
+inline constexpr int ttPhase = 2;      // degrees
+inline constexpr int ttPowerDb = 3;    // dB with the port-impedance term
+inline constexpr int ttGroupDelay = 4; // seconds
 
 struct TYaxisRec
 {
     double min = 0;
     double max = 0;
-    std::int32_t measwhat = 0;  // 1 S11, 2 S21, 3 S12, 4 S22
-    std::int32_t tracetype = 0; // 0 dB, 1 linear, 2 phase, 3 power dB, 4 group delay
+    std::int32_t measwhat = 0;
+    std::int32_t tracetype = 0;
 };
 
 // Row columns: 0 frequency (Hz), 1 bookkeeping (row 1: point count, row 2: slot),
@@ -212,6 +229,21 @@ struct TDrawData
     TArray<T1pdatarray, 1, MaxDataSets> oneportsets;
 };
 
+// Result displays (plotformat).
+inline constexpr int pfRectangular = 1;
+inline constexpr int pfSmithImpedance = 2;
+inline constexpr int pfSmithAdmittance = 3;
+inline constexpr int pfSmithBoth = 4;
+inline constexpr int pfPolar = 5;
+inline constexpr int pfTable = 6;
+inline constexpr int pfResultFile = 7; // a request for one run, which sets it back
+
+// The Smith and polar charts: one parameter shown as a point of the complex plane.
+inline bool IsChartFormat(int plotformat)
+{
+    return plotformat >= pfSmithImpedance && plotformat <= pfPolar;
+}
+
 // About 11 MB: only static instances or heap copies, never a local or a by-value argument.
 struct Tschema
 {
@@ -231,7 +263,7 @@ struct Tschema
     TcomponentRec lasttransformer;
     TcomponentRec lastmutual;
     TcomponentRec lastbipolar;
-    std::int32_t plotformat = 0; // 1 rect, 2 Smith Z, 3 Smith Y, 4 both, 5 polar, 6 table, 7 file
+    std::int32_t plotformat = 0;
     std::int32_t current2port = 0;
     std::int32_t current1port = 0;
     TXaxisRec Xax;

@@ -14,17 +14,18 @@ struct TtolValue
     bool TolPercent = false; // file key "Tol%"; otherwise absolute in the unit of nom
 };
 
-// Run modes.
-constexpr int TolModeLower = -1;
-constexpr int TolModeNominal = 0;
-constexpr int TolModeUpper = 1;
-constexpr int TolModeRandom = 2;
-constexpr int TolModeMultiSweep = 3;
+// Tolerance modes of a run.
+inline constexpr int TolModeLower = -1;
+inline constexpr int TolModeNominal = 0;
+inline constexpr int TolModeUpper = 1;
+inline constexpr int TolModeRandom = 2;
+inline constexpr int TolModeMultiSweep = 3; // one run of a multi-sweep, drawn like random
 
 class TextFileReader;
 class TextFileWriter;
 
-// Sets and returns actual; modes 2 and 3 draw one random number when enabled.
+// Sets and returns actual; the random and multi-sweep modes draw one random
+// number when enabled.
 double EvaluateTolerance(TtolValue& value, int mode);
 // Percent tolerance, enabled; actual is left as it was.
 void InitTolerance(TtolValue& value, double nom, double mintol, double maxtol);
