@@ -41,7 +41,7 @@ void ComputeComponentPins(TcomponentRec& comp)
 {
     EnsureCompSymbols();
     const int32_t kind = comp.ctype;
-    if (kind < 1 || kind > 15) {
+    if (kind < ctResistor || kind > ctCCCS) {
         comp.nodes[0].x = 0;
         return;
     }
@@ -52,21 +52,21 @@ void ComputeComponentPins(TcomponentRec& comp)
         TPoint p = symbol.nodes[k];
         if (comp.crot == 2) {
             switch (kind) {
-            case 1:
-            case 2:
-            case 3:
-            case 6:
-            case 8:
-            case 9:
-            case 10:
+            case ctResistor:
+            case ctCapacitor:
+            case ctInductor:
+            case ctTxLine:
+            case ctOnePortBlock:
+            case ctTransformer:
+            case ctMutual:
                 p = {p.y, -p.x};
                 break;
-            case 4:
+            case ctGround:
                 p.y += 10;
                 break;
-            case 5:
-            case 7:
-            case 11:
+            case ctOpamp:
+            case ctTwoPortBlock:
+            case ctBipolar:
                 if (k <= 3)
                     p.x = -p.x;
                 break;

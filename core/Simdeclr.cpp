@@ -11,12 +11,12 @@ std::int32_t ZoomDen = 1;
 namespace {
 
 // The display codes of a new document.
-constexpr std::int32_t kNewPlotFormat = 1;
-constexpr std::int32_t kNewFreqMode = 2;
-constexpr std::int32_t kNewY1Meas = 2;
-constexpr std::int32_t kNewY2Meas = 1;
-constexpr std::int32_t kNewTraceType = 0;
-constexpr std::int32_t kNewPolarMeas = 1;
+constexpr std::int32_t kNewPlotFormat = pfRectangular;
+constexpr std::int32_t kNewFreqMode = fmLogarithmic;
+constexpr std::int32_t kNewY1Meas = mwS21;
+constexpr std::int32_t kNewY2Meas = mwS11;
+constexpr std::int32_t kNewTraceType = ttVoltageDb;
+constexpr std::int32_t kNewPolarMeas = mwS11;
 
 void keepInRange(std::int32_t& code, std::int32_t lo, std::int32_t hi, std::int32_t fallback)
 {
@@ -168,13 +168,13 @@ void NewSchema(Tschema& s)
 
 void KeepCodesInRange(Tschema& s)
 {
-    keepInRange(s.plotformat, 1, 7, kNewPlotFormat);
-    keepInRange(s.Xax.freqmode, 1, 2, kNewFreqMode);
-    keepInRange(s.Y1ax.measwhat, 1, 4, kNewY1Meas);
-    keepInRange(s.Y1ax.tracetype, 0, 4, kNewTraceType);
-    keepInRange(s.Y2ax.measwhat, 1, 4, kNewY2Meas);
-    keepInRange(s.Y2ax.tracetype, 0, 4, kNewTraceType);
-    keepInRange(s.polarmeaswhat, 1, 4, kNewPolarMeas);
+    keepInRange(s.plotformat, pfRectangular, pfResultFile, kNewPlotFormat);
+    keepInRange(s.Xax.freqmode, fmLinear, fmLogarithmic, kNewFreqMode);
+    keepInRange(s.Y1ax.measwhat, mwS11, mwS22, kNewY1Meas);
+    keepInRange(s.Y1ax.tracetype, ttVoltageDb, ttGroupDelay, kNewTraceType);
+    keepInRange(s.Y2ax.measwhat, mwS11, mwS22, kNewY2Meas);
+    keepInRange(s.Y2ax.tracetype, ttVoltageDb, ttGroupDelay, kNewTraceType);
+    keepInRange(s.polarmeaswhat, mwS11, mwS22, kNewPolarMeas);
 }
 
 void ClearDrawData(Tschema& s)

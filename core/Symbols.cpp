@@ -26,39 +26,39 @@ void EnsureCompSymbols()
 int32_t SymbolIndexOfKind(int32_t ctype)
 {
     switch (ctype) {
-    case 1:
+    case ctResistor:
         return 0;
-    case 2:
+    case ctCapacitor:
         return 2;
-    case 3:
+    case ctInductor:
         return 1;
-    case 4:
+    case ctGround:
         return 3;
-    case 5:
+    case ctOpamp:
         return 4;
-    case 6:
+    case ctTxLine:
         return 9;
-    case 7:
+    case ctTwoPortBlock:
         return 14;
-    case 8:
+    case ctOnePortBlock:
         return 13;
-    case 9:
+    case ctTransformer:
         return 15;
-    case 10:
+    case ctMutual:
         return 16;
-    case 11:
+    case ctBipolar:
         return 17;
-    case 12:
+    case ctVCVS:
         return 5;
-    case 13:
+    case ctVCCS:
         return 6;
-    case 14:
+    case ctCCVS:
         return 7;
-    case 15:
+    case ctCCCS:
         return 8;
-    case -4:
+    case ctPort1:
         return 11;
-    case -5:
+    case ctPort2:
         return 12;
     default:
         return -1;
@@ -130,7 +130,7 @@ void BuildCompSymbols()
 {
     Tcomp* s = CompSymbols;
 
-    InitComp(s[0], 1);
+    InitComp(s[0], ctResistor);
     addAll(s[0], {{L, 0, -20, 0, -10},
                   {L, -5, -10, 5, -10},
                   {L, 5, -10, 5, 10},
@@ -139,7 +139,7 @@ void BuildCompSymbols()
                   {L, 0, 10, 0, 20}});
     setPins(s[0], kTwoPins, {10, 0}, 1);
 
-    InitComp(s[1], 3);
+    InitComp(s[1], ctInductor);
     addAll(s[1], {{L, 0, -20, 0, -15},
                   {L, 0, -15, 5, -15},
                   {L, 5, -15, 8, -10},
@@ -154,7 +154,7 @@ void BuildCompSymbols()
                   {L, 0, 15, 0, 20}});
     setPins(s[1], kTwoPins, {10, 0}, 1);
 
-    InitComp(s[2], 2);
+    InitComp(s[2], ctCapacitor);
     addAll(s[2], {{L, 0, -20, 0, -3},
                   {L, -10, -3, 10, -3},
                   {L, -10, -2, 10, -2},
@@ -163,11 +163,11 @@ void BuildCompSymbols()
                   {L, 0, 3, 0, 20}});
     setPins(s[2], kTwoPins, {10, 0}, 1);
 
-    InitComp(s[3], 4);
+    InitComp(s[3], ctGround);
     addAll(s[3], {{L, 0, -10, 0, -5}, {L, -5, -5, 5, -5}, {L, -3, -3, 3, -3}, {L, 0, -1, 0, -1}});
     setPins(s[3], {{0, -10}}, {0, 0}, 3);
 
-    InitComp(s[4], 5);
+    InitComp(s[4], ctOpamp);
     addAll(s[4], {{L, -10, -20, 20, 0},
                   {L, 20, 0, -10, 20},
                   {L, -10, 20, -10, -20},
@@ -179,25 +179,25 @@ void BuildCompSymbols()
                   {L, -7, 10, -3, 10}});
     setPins(s[4], {{-20, -10}, {-20, 10}, {30, 0}}, {0, 20}, 2);
 
-    InitComp(s[5], 12);
+    InitComp(s[5], ctVCVS);
     addAll(s[5], kVoltageSource);
     setPins(s[5], kFourPins, {-20, -35}, 2);
 
-    InitComp(s[6], 13);
+    InitComp(s[6], ctVCCS);
     addAll(s[6], kCurrentSource);
     setPins(s[6], kFourPins, {-20, -35}, 2);
 
-    InitComp(s[7], 14);
+    InitComp(s[7], ctCCVS);
     addAll(s[7], kVoltageSource);
     addAll(s[7], {{L, -10, -20, -10, 20}});
     setPins(s[7], kFourPins, {-20, -35}, 2);
 
-    InitComp(s[8], 15);
+    InitComp(s[8], ctCCCS);
     addAll(s[8], kCurrentSource);
     addAll(s[8], {{L, -10, -20, -10, 20}});
     setPins(s[8], kFourPins, {-20, -35}, 2);
 
-    InitComp(s[9], 6);
+    InitComp(s[9], ctTxLine);
     addAll(s[9], {{L, -7, -10, -7, 10},
                   {L, 7, -10, 7, 10},
                   {L, 0, -20, 0, -10},
@@ -216,7 +216,7 @@ void BuildCompSymbols()
                   {L, 5, 5, -5, 10}});
     setPins(s[9], kTwoPins, {10, 0}, 1);
 
-    InitComp(s[11], -4);
+    InitComp(s[11], ctPort1);
     addAll(s[11], kPortOctagon);
     addAll(s[11], {{L, 0, -5, 0, 5},
                    {L, 0, -5, -3, -3},
@@ -227,7 +227,7 @@ void BuildCompSymbols()
                    {L, 0, 24, 1, 24}});
     setPins(s[11], {{20, 0}}, {-10, -25}, 4);
 
-    InitComp(s[12], -5);
+    InitComp(s[12], ctPort2);
     addAll(s[12], kPortOctagon);
     addAll(s[12], {{L, -3, -5, 3, -5},
                    {L, -3, -5, -5, -3},
@@ -241,7 +241,7 @@ void BuildCompSymbols()
                    {L, 0, 24, 1, 24}});
     setPins(s[12], {{-20, 0}}, {-10, -25}, 5);
 
-    InitComp(s[13], 8);
+    InitComp(s[13], ctOnePortBlock);
     addAll(s[13], {{L, -12, -12, 12, -12},
                    {L, 12, -12, 12, 12},
                    {L, 12, 12, -12, 12},
@@ -250,7 +250,7 @@ void BuildCompSymbols()
                    {L, 0, -12, 0, -20}});
     setPins(s[13], kTwoPins, {17, 8}, 1);
 
-    InitComp(s[14], 7);
+    InitComp(s[14], ctTwoPortBlock);
     addAll(s[14], {{L, -20, -20, 20, -20},
                    {L, 20, -20, 20, 20},
                    {L, 20, 20, -20, 20},
@@ -262,18 +262,18 @@ void BuildCompSymbols()
                    {L, 0, 20, 0, 30}});
     setPins(s[14], {{-30, -10}, {30, -10}, {0, 30}}, {-25, -35}, 2);
 
-    InitComp(s[15], 9);
+    InitComp(s[15], ctTransformer);
     addAll(s[15], kLeftWinding);
     addAll(s[15], kCore);
     addAll(s[15], kRightWinding);
     setPins(s[15], kFourPins, {10, 0}, 1);
 
-    InitComp(s[16], 10);
+    InitComp(s[16], ctMutual);
     addAll(s[16], kLeftWinding);
     addAll(s[16], kRightWinding);
     setPins(s[16], kFourPins, {10, 0}, 1);
 
-    InitComp(s[17], 11);
+    InitComp(s[17], ctBipolar);
     addAll(s[17], {{L, 0, -10, 0, 10},
                    {L, -10, 0, 0, 0},
                    {L, 0, -5, 10, -10},

@@ -129,7 +129,7 @@ public:
         s_.Xax.numpoints = points;
         s_.Xax.freqmode = freqmode;
     }
-    void traces(double ymin, double ymax, int tracetype = 0)
+    void traces(double ymin, double ymax, int tracetype = ttVoltageDb)
     {
         for (TYaxisRec* y : {&s_.Y1ax, &s_.Y2ax}) {
             y->min = ymin;
@@ -171,7 +171,7 @@ void buildLowpass(Tschema& s, int n)
     }
     s.drawdat.P2.pos = {x + 80, y};
     b.wire(x, y, x + 60, y);
-    b.sweep(1e6, 400e6, 200, 1);
+    b.sweep(1e6, 400e6, 200, fmLinear);
     b.traces(-80, 10);
 }
 
@@ -232,7 +232,7 @@ void buildLadder50(Tschema& s)
             }
         }
     }
-    b.sweep(10e6, 2.5e9, 250, 1);
+    b.sweep(10e6, 2.5e9, 250, fmLinear);
     b.traces(-60, 10);
     b.text(160, 40, "12", "50-node LC ladder: 10 nH series, 4 pF shunt (2 pF at the ends)");
     b.text(160, 70, "10", "An artificial 50 ohm line with its cut-off near 1.6 GHz");
@@ -254,8 +254,8 @@ void buildQuarterWave(Tschema& s)
     line.value[4].nom = 3;      // Zo tolerance shown as an absolute amount
     line.value[5].nom = 2;      // length tolerance shown in percent
     b.wire(380, y, 500, y);
-    b.sweep(100e6, 2e9, 190, 1);
-    b.traces(-40, 0, 3); // power ratio: with 50 and 100 ohm ports the voltage ratio passes 0 dB
+    b.sweep(100e6, 2e9, 190, fmLinear);
+    b.traces(-40, 0, ttPowerDb); // with 50 and 100 ohm ports the voltage ratio passes 0 dB
     b.text(200, 160, "12", "Quarter-wave transformer, 50 to 100 ohm at 1 GHz");
     b.text(200, 190, "10", "Zo = sqrt(50 x 100) = 70.71 ohm, length 75 mm at 3e8 m/s");
 }
@@ -315,7 +315,7 @@ void buildAmplifier(Tschema& s)
     b.wire(430, y, 560, y);
     b.part(ctCapacitor, 580, y, 2, 100e-12);
     b.wire(600, y, 660, y);
-    b.sweep(100e6, 3e9, 145, 1);
+    b.sweep(100e6, 3e9, 145, fmLinear);
     b.traces(-20, 30);
     b.text(120, 160, "12", "Amplifier from measured S-parameters");
     b.text(120, 190, "10", "demo_npn.s2p: made-up data, Vce 5 V, Ic 10 mA, 0.1 to 3 GHz");

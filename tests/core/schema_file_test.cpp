@@ -21,7 +21,7 @@ void fillRich(Tschema& s)
     TDrawData& d = s.drawdat;
     d.P1 = {{100, 300}, {80, 300}, 50, false, 1};
     d.P2 = {{900, 300}, {920, 300}, 75.5, true, 2};
-    for (int kind = 1; kind <= 15; ++kind) {
+    for (int kind = ctResistor; kind <= ctCCCS; ++kind) {
         TcomponentRec& c = d.comps[++d.numcomps];
         c.ctype = kind;
         c.crot = 1 + kind % 2;
@@ -61,11 +61,11 @@ void fillRich(Tschema& s)
     one.rows[1][1] = 2;
     for (int i = 0; i < 3; ++i)
         d.shorts[++d.numshorts] = {i == 1, i == 2, {100 * i, 300}, {100 * i + 50, 300}};
-    s.plotformat = 5;
-    s.Xax = {1e6, 3e9, 250, true, 1};
-    s.Y1ax = {-30, 5, 3, 2};
+    s.plotformat = pfPolar;
+    s.Xax = {1e6, 3e9, 250, true, fmLinear};
+    s.Y1ax = {-30, 5, mwS12, ttPhase};
     s.polarS21mag = 2.5;
-    s.polarmeaswhat = 4;
+    s.polarmeaswhat = mwS22;
     s.cursorpos = 17;
     s.circleson = true;
     s.simulated = true;

@@ -89,17 +89,17 @@ TEST_F(SimdeclrTest, NewSchemaDefaults)
     EXPECT_EQ(s->lastbipolar.value[5].mintol, 3e9);
     EXPECT_TRUE(s->lastbipolar.value[5].TolEn);
     EXPECT_EQ(s->lastopamp.value[2].nom, 0.1);
-    EXPECT_EQ(s->plotformat, 1);
+    EXPECT_EQ(s->plotformat, pfRectangular);
     EXPECT_EQ(s->Xax.min, 1000);
     EXPECT_EQ(s->Xax.max, 1e10);
     EXPECT_EQ(s->Xax.numpoints, 100);
-    EXPECT_EQ(s->Xax.freqmode, 2);
+    EXPECT_EQ(s->Xax.freqmode, fmLogarithmic);
     EXPECT_EQ(s->Y1ax.min, -50);
-    EXPECT_EQ(s->Y1ax.measwhat, 2);
+    EXPECT_EQ(s->Y1ax.measwhat, mwS21);
     EXPECT_EQ(s->Y2ax.max, 50);
-    EXPECT_EQ(s->Y2ax.measwhat, 1);
+    EXPECT_EQ(s->Y2ax.measwhat, mwS11);
     EXPECT_EQ(s->polarS21mag, 10);
-    EXPECT_EQ(s->polarmeaswhat, 1);
+    EXPECT_EQ(s->polarmeaswhat, mwS11);
 }
 
 TEST_F(SimdeclrTest, NewSchemaTakesSweepFromConfigurationAtTheCall)
