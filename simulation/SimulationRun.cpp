@@ -136,7 +136,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
     if (BuildNetlist() && CheckValues()) {
         swept = true;
         s.simulated = true;
-        sheet.SheetBusy(ToleranceMode != 3);
+        sheet.SheetBusy(ToleranceMode != TolModeMultiSweep);
 
         Port1 = PortConnected(dd.P1);
         Port2 = PortConnected(dd.P2);
@@ -183,9 +183,9 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
 
         // Step 8.
         if (!Port2)
-            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = 1;
+            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = mwS11;
         if (!Port1)
-            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = 4;
+            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = mwS22;
 
         // Step 9.
         if (s.Xax.max <= 0)
@@ -194,7 +194,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
             s.Xax.min = 0.001;
         if (s.Xax.max <= s.Xax.min)
             s.Xax.max = s.Xax.min + 0.001;
-        if (s.Xax.freqmode == 2)
+        if (s.Xax.freqmode == fmLogarithmic)
             s.Xax.centspan = false;
 
         // Steps 10 and 11.
@@ -203,7 +203,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         sink.SetTrace1Limits(s.Y1ax.min, s.Y1ax.max);
         sink.SetTrace2Limits(s.Y2ax.min, s.Y2ax.max);
         sink.ShowResults();
-        if (PlotFormat != 7)
+        if (PlotFormat != pfResultFile)
             sink.StartPlot(PlotFormat, s.Xax.freqmode);
 
         // Step 12.
@@ -212,7 +212,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         Fmin = s.Xax.min;
         Fmax = s.Xax.max;
         FreqMode = s.Xax.freqmode;
-        Step = FreqMode == 2 ? (std::log(Fmax) - std::log(Fmin)) / N : (Fmax - Fmin) / N;
+        Step = FreqMode == fmLogarithmic ? (std::log(Fmax) - std::log(Fmin)) / N : (Fmax - Fmin) / N;
 
         // Step 13.
         sheet.ClearNetlistList();
@@ -222,20 +222,20 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         const int meas2 = s.Y2ax.measwhat;
         PolarParam = s.polarmeaswhat;
         WantForward = WantReverse = false;
-        if (PlotFormat == 1) {
-            WantForward = meas1 == 1 || meas1 == 2 || meas2 == 1 || meas2 == 2;
-            WantReverse = meas1 == 3 || meas1 == 4 || meas2 == 3 || meas2 == 4;
-        } else if (PlotFormat >= 2 && PlotFormat <= 5) {
-            WantForward = PolarParam == 1 || PolarParam == 2;
-            WantReverse = PolarParam == 3 || PolarParam == 4;
+        if (PlotFormat == pfRectangular) {
+            WantForward = meas1 == mwS11 || meas1 == mwS21 || meas2 == mwS11 || meas2 == mwS21;
+            WantReverse = meas1 == mwS12 || meas1 == mwS22 || meas2 == mwS12 || meas2 == mwS22;
+        } else if (IsChartFormat(PlotFormat)) {
+            WantForward = PolarParam == mwS11 || PolarParam == mwS21;
+            WantReverse = PolarParam == mwS12 || PolarParam == mwS22;
         } else {
             WantForward = WantReverse = true;
         }
-        if (MatchMode > 0 || (CirclesOn && ToleranceMode != 3))
+        if (MatchMode > 0 || (CirclesOn && ToleranceMode != TolModeMultiSweep))
             WantForward = WantReverse = true;
         WantForward = WantForward && Port1;
         WantReverse = WantReverse && Port2;
-        Trace1.param = PlotFormat == 1 ? meas1 : PolarParam;
+        Trace1.param = PlotFormat == pfRectangular ? meas1 : PolarParam;
         Trace1.tracetype = s.Y1ax.tracetype;
         Trace2.param = meas2;
         Trace2.tracetype = s.Y2ax.tracetype;
@@ -247,21 +247,21 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
 
         // Step 17.
         Table = nullptr;
-        if (PlotFormat == 7 && !ResultFileImpedancesOk(Zo1, Zo2)) {
+        if (PlotFormat == pfResultFile && !ResultFileImpedancesOk(Zo1, Zo2)) {
             ShowMessageBox(PortImpedanceMessage, MsgSymbol::Error, MsgButtons::Ok);
-            PlotFormat = 6;
-            s.plotformat = 6;
+            PlotFormat = pfTable;
+            s.plotformat = pfTable;
         }
-        if (PlotFormat == 7) {
+        if (PlotFormat == pfResultFile) {
             const std::string path = sink.ChooseResultFile();
             if (path.empty()) {
-                PlotFormat = 6;
-                s.plotformat = 6;
+                PlotFormat = pfTable;
+                s.plotformat = pfTable;
             } else {
                 ResultFile.Open(path);
             }
         }
-        if (PlotFormat == 6) {
+        if (PlotFormat == pfTable) {
             // The rows follow N also after a cancelled save, and no cell of an
             // earlier run survives.
             Table = sink.DataTable();
@@ -280,7 +280,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
             CirclesOn = false;
             sink.CirclesSwitchedOff();
         }
-        WantCircles = CirclesOn && ToleranceMode != 3 && PlotFormat >= 2 && PlotFormat <= 5;
+        WantCircles = CirclesOn && ToleranceMode != TolModeMultiSweep && IsChartFormat(PlotFormat);
 
         // The nodes every stamp may touch: pairs of pins of one component.
         Solver.BeginPattern(NodeCount);
@@ -344,7 +344,7 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
                 ResultFile.Abandon();
             if (Table)
                 Table->ClearData();
-            if (PlotFormat != 7) {
+            if (PlotFormat != pfResultFile) {
                 sink.StartPlot(PlotFormat, FreqMode);
                 sink.TableFinished();
             }
@@ -362,11 +362,11 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         // Step 20.
         if (ResultFile.IsOpen())
             ResultFile.Close();
-        if (PlotFormat == 6)
+        if (PlotFormat == pfTable)
             sink.TableFinished();
 
         // Step 21.
-        if (ToleranceMode != 3) {
+        if (ToleranceMode != TolModeMultiSweep) {
             sink.DrawCursor();
             sink.ScrollBar1Change();
         }
@@ -395,7 +395,7 @@ void TSimulationRun::StampPoint(TPoint& p, int m)
     p.m = m;
     if (MatchMode > 0)
         p.f = MatchFrequency;
-    else if (FreqMode == 2)
+    else if (FreqMode == fmLogarithmic)
         p.f = std::exp(std::log(Fmin) + m * Step);
     else
         p.f = Fmin + m * Step;
@@ -621,30 +621,32 @@ void TSimulationRun::DeliverPoint(const TPoint& p, TSimulationSink& sink)
     }
 
     // Step 9.
-    if (PlotFormat < 1 || PlotFormat > 5)
+    if (PlotFormat != pfRectangular && !IsChartFormat(PlotFormat))
         return;
     const auto operand = [&](int param) {
         switch (param) {
-        case 1:
+        case mwS11:
             return CSub(V1f, half);
-        case 2:
+        case mwS21:
             return V2f;
-        case 3:
+        case mwS12:
             return V1r;
         default:
             return CSub(V2r, half);
         }
     };
-    const auto valid = [&](int param) { return param == 1 || param == 2 ? p.forwardOk : p.reverseOk; };
+    const auto valid = [&](int param) {
+        return param == mwS11 || param == mwS21 ? p.forwardOk : p.reverseOk;
+    };
     double y1 = 0, y2 = 0, cre = 0, cim = 0, radius = 0, k = 0;
-    if (PlotFormat == 1) {
+    if (PlotFormat == pfRectangular) {
         y1 = TraceValue(Trace1, operand(Trace1.param), valid(Trace1.param), f);
         y2 = TraceValue(Trace2, operand(Trace2.param), valid(Trace2.param), f);
     } else {
         Tcomplex sp = Scaled(operand(PolarParam), 2.0);
-        if (PolarParam == 2)
+        if (PolarParam == mwS21)
             sp = Scaled(sp, k12);
-        else if (PolarParam == 3)
+        else if (PolarParam == mwS12)
             sp = Scaled(sp, k21);
         y1 = sp.re;
         y2 = sp.im;
@@ -657,21 +659,21 @@ void TSimulationRun::DeliverPoint(const TPoint& p, TSimulationSink& sink)
 double TSimulationRun::TraceValue(TTrace& trace, const Tcomplex& w, bool valid, double f) const
 {
     switch (trace.tracetype) {
-    case 0:
+    case ttVoltageDb:
         return Db20(2.0 * CAbs(w));
-    case 1:
+    case ttLinear:
         return 2.0 * CAbs(w);
-    case 2:
+    case ttPhase:
         return PhaseDeg(w);
-    case 3: {
+    case ttPowerDb: {
         double v = Db20(2.0 * CAbs(w));
-        if (v > DbFloor && trace.param == 2)
+        if (v > DbFloor && trace.param == mwS21)
             v += 10.0 * SafeLog10(Zo1 / Zo2);
-        else if (v > DbFloor && trace.param == 3)
+        else if (v > DbFloor && trace.param == mwS12)
             v += 10.0 * SafeLog10(Zo2 / Zo1);
         return std::max(v, DbFloor);
     }
-    case 4: {
+    case ttGroupDelay: {
         // A failed point has no phase: it shows 0 and leaves the last valid one in place.
         if (!valid)
             return 0.0;
@@ -716,7 +718,7 @@ void TSimulationRun::Stability(double& centreRe, double& centreIm, double& radiu
     double den;
     Tcomplex c;
     double s;
-    if (PolarParam == 1) {
+    if (PolarParam == mwS11) {
         den = a11 * a11 - ad * ad;
         c = Conjugate(CSub(s11, CMul(delta, Conjugate(s22))));
         s = a22;

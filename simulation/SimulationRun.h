@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Simdeclr.h"
 #include "core/cplxmath.h"
 #include "simulation/ChainStamps.h"
 #include "simulation/RunSolver.h"
@@ -10,8 +11,8 @@
 
 // Process-wide state of the simulation run. The results window and the editor
 // read and write it; the run consumes MatchMode and may switch CirclesOn off.
-extern int ToleranceMode;       // -1 lower, 0 nominal, 1 upper, 2 random, 3 one run of a multi-sweep
-extern int SecondToleranceMode; // the same codes for the second toleranced value
+extern int ToleranceMode;       // a TolMode code
+extern int SecondToleranceMode; // the same for the second toleranced value
 extern int MatchMode;           // 0 none; 1, 2, 3 an Auto Match request for the next run
 extern bool CirclesOn;          // stability circles wanted
 extern bool AutoscaleAsked;     // the range question was asked and declined
@@ -51,7 +52,7 @@ public:
     }
     // The run switched the stability circles off: release ToolButton4.
     virtual void CirclesSwitchedOff() {}
-    // The data table the run fills for plotformat 6; row 0 holds the window's headings.
+    // The data table the run fills for pfTable; row 0 holds the window's headings.
     virtual TDataTable* DataTable() { return nullptr; }
     // Ask for the result file name (title "Save results as S Parameter File",
     // default extension "*.S2P"); an empty text means cancelled. The default
@@ -103,8 +104,8 @@ public:
 private:
     struct TTrace
     {
-        int param = 1;
-        int tracetype = 0;
+        int param = mwS11;
+        int tracetype = ttVoltageDb;
         double prevPhase = 0;
         double prevFreq = 0;
     };
@@ -161,8 +162,8 @@ private:
     double Fmax = 0;
     double Step = 0;
     int N = 1;
-    int FreqMode = 1;
-    int PlotFormat = 1;
+    int FreqMode = fmLinear;
+    int PlotFormat = pfRectangular;
     int P1 = 0;
     int P2 = 0;
     bool Port1 = false;
@@ -172,7 +173,7 @@ private:
     bool WantForward = false;
     bool WantReverse = false;
     bool WantCircles = false;
-    int PolarParam = 1;
+    int PolarParam = mwS11;
     TTrace Trace1;
     TTrace Trace2;
     // Operands of the point: V1f, V2f, V1r, V2r.

@@ -562,8 +562,8 @@ protected:
     {
         ResetSimulationProgramState();
         circuit::Reset(TheSchema);
-        TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1}; // a point at exactly 100 MHz
-        Traces(1, 1, 4, 1);
+        TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, fmLinear}; // a point at exactly 100 MHz
+        Traces(mwS11, ttLinear, mwS22, ttLinear);
     }
     void TearDown() override { ResetSimulationProgramState(); }
 
@@ -626,7 +626,7 @@ protected:
             }
         }
         set.rows[1][1] = 2;
-        TheSchema.Xax = TXaxisRec{90e6, 110e6, 2, false, 1};
+        TheSchema.Xax = TXaxisRec{90e6, 110e6, 2, false, fmLinear};
     }
 
     std::unique_ptr<TSimulationRun> run = std::make_unique<TSimulationRun>();
@@ -711,7 +711,7 @@ TEST_F(AutoMatchRunTest, SimultaneousConjugateMatchGivesTheMaximumGain)
     EXPECT_NEAR(Comp(7).value[1].nom / 110.09e-9, 1, 1e-4);
     EXPECT_LT(AtF().y1, 0.01);
     EXPECT_LT(AtF().y2, 0.01);
-    Traces(2, 3, 1, 1);
+    Traces(mwS21, ttPowerDb, mwS11, ttLinear);
     Sweep();
     // The maximum available gain, |S21| / |S12| (K - sqrt(K^2 - 1)) with K = 1.7527.
     EXPECT_NEAR(AtF().y1, 11.949, 0.01);

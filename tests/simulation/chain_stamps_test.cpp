@@ -57,7 +57,7 @@ std::unique_ptr<TestCircuit> RandomLadder(std::mt19937_64& rng, int n)
     }
     c->port(1, 1, 50);
     c->port(2, n, 75);
-    EvaluateCircuitTolerances(c->data(), 0, 0);
+    EvaluateCircuitTolerances(c->data(), TolModeNominal, TolModeNominal);
     return c;
 }
 

@@ -43,7 +43,7 @@ protected:
     {
         QTemporaryDir dir;
         sink.resultFile = dir.filePath("run.s2p").toStdString();
-        TheSchema.plotformat = 7;
+        TheSchema.plotformat = pfResultFile;
         EXPECT_TRUE(Run());
         return CrlfLines(ReadAll(sink.resultFile));
     }
@@ -73,7 +73,7 @@ protected:
         circuit::Series(TheSchema, ctInductor, 140, 100, circuit::Val(1e-6));
         circuit::Series(TheSchema, ctCapacitor, 180, 100, circuit::Val(100e-12));
         circuit::Port2(TheSchema, 220, 100);
-        TheSchema.Xax = TXaxisRec{F0, 2 * F0, 1, false, 1};
+        TheSchema.Xax = TXaxisRec{F0, 2 * F0, 1, false, fmLinear};
     }
 };
 
@@ -81,14 +81,14 @@ TEST_F(SeriesRlcRun, ResonanceLeavesOnlyTheToleratedResistance)
 {
     // Linear |S21| on trace 1, linear |S11| on trace 2: at resonance Z = R,
     // S21 = 100 / (100 + R), S11 = R / (100 + R).
-    TheSchema.Y1ax = TYaxisRec{0, 1, 2, 1};
-    TheSchema.Y2ax = TYaxisRec{0, 1, 1, 1};
+    TheSchema.Y1ax = TYaxisRec{0, 1, mwS21, ttLinear};
+    TheSchema.Y2ax = TYaxisRec{0, 1, mwS11, ttLinear};
     struct Case
     {
         int mode;
         double r;
     };
-    for (const Case c : {Case{-1, 10}, Case{0, 20}, Case{1, 30}}) {
+    for (const Case c : {Case{TolModeLower, 10}, Case{TolModeNominal, 20}, Case{TolModeUpper, 30}}) {
         ToleranceMode = c.mode;
         ASSERT_TRUE(Run());
         ASSERT_EQ(sink.points.size(), 2u);
@@ -106,14 +106,14 @@ TEST_F(SeriesRlcRun, FileLinesOffResonanceFollowTheToleranceMode)
     // S21 = 100 / (110 + j150): 100 / 186.011 = 0.53760 at -53.746 degrees.
     // Upper mode, R = 30: |S11| = sqrt(23400 / 39400) = 0.77065 at
     // 78.690 - 49.086 = 29.604 degrees; S21 = 100 / 198.494 = 0.50379 at -49.086.
-    ToleranceMode = -1;
+    ToleranceMode = TolModeLower;
     std::vector<std::string> lines = FileLines();
     ASSERT_EQ(lines.size(), 4u);
     // At resonance: S11 = 10 / 110, S21 = 100 / 110.
     EXPECT_EQ(lines[2].substr(0, 16), "15.915494 0.091 ");
     EXPECT_EQ(lines[3], "31.830989 0.808 32.440 0.538 -53.746 0.538 -53.746 0.808 32.440 ");
 
-    ToleranceMode = 1;
+    ToleranceMode = TolModeUpper;
     lines = FileLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2].substr(0, 16), "15.915494 0.231 ");
@@ -300,16 +300,16 @@ TEST_F(RunFixture, LineImpedanceAndLengthFollowTheirOwnToleranceModes)
     circuit::Series(TheSchema, ctTxLine, 100, 100, zo, circuit::Val(3e8), len);
     TheSchema.drawdat.comps[1].value[3].TolEn = true; // placing clears the flags of values 2 to 5
     circuit::Port2(TheSchema, 140, 100);
-    TheSchema.plotformat = 2;
-    TheSchema.polarmeaswhat = 1;
-    TheSchema.Xax = TXaxisRec{1e9, 2e9, 1, false, 1};
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.polarmeaswhat = mwS11;
+    TheSchema.Xax = TXaxisRec{1e9, 2e9, 1, false, fmLinear};
     struct Case
     {
         int mode, secondMode;
         Cx s11;
     };
-    for (const Case c : {Case{-1, 1, Cx(-0.10486994632764392, 0.003277462707093946)},
-                         Case{1, -1, Cx(0.09492971740635225, 0.002969787520448321)}}) {
+    for (const Case c : {Case{TolModeLower, TolModeUpper, Cx(-0.10486994632764392, 0.003277462707093946)},
+                         Case{TolModeUpper, TolModeLower, Cx(0.09492971740635225, 0.002969787520448321)}}) {
         ToleranceMode = c.mode;
         SecondToleranceMode = c.secondMode;
         ASSERT_TRUE(Run());

@@ -28,11 +28,11 @@ protected:
         LoadSchemaFile(TheSchema, std::string(TARVO_EXAMPLES) + "/" + file);
         for (int i = 1; i <= TheSchema.drawdat.numcomps; ++i)
             ComputeComponentPins(TheSchema.drawdat.comps[i]);
-        TheSchema.plotformat = 1;
-        TheSchema.Xax = {fmin, fmax, intervals, false, 1};
-        TheSchema.Y1ax.measwhat = 2;
-        TheSchema.Y2ax.measwhat = 1;
-        TheSchema.Y1ax.tracetype = TheSchema.Y2ax.tracetype = 0;
+        TheSchema.plotformat = pfRectangular;
+        TheSchema.Xax = {fmin, fmax, intervals, false, fmLinear};
+        TheSchema.Y1ax.measwhat = mwS21;
+        TheSchema.Y2ax.measwhat = mwS11;
+        TheSchema.Y1ax.tracetype = TheSchema.Y2ax.tracetype = ttVoltageDb;
         ScriptedMessageBoxes boxes;
         RecordingSink sink;
         NullSheet sheet;

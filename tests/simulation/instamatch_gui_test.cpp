@@ -57,9 +57,9 @@ protected:
         circuit::Port1(TheSchema, 100, 100);
         circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(r));
         circuit::Port2(TheSchema, 140, 100);
-        TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1};
-        TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1};
-        TheSchema.Y2ax = TYaxisRec{0, 1, 4, 1};
+        TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, fmLinear};
+        TheSchema.Y1ax = TYaxisRec{0, 1, mwS11, ttLinear};
+        TheSchema.Y2ax = TYaxisRec{0, 1, mwS22, ttLinear};
         ASSERT_TRUE(run->Execute(sink, sheet));
     }
 
@@ -216,8 +216,8 @@ TEST_F(InstamatchTest, ALowPassMatchWhoseSeriesPartIsZeroGetsAWireAndIsMatched)
     circuit::Port1(TheSchema, 100, 100);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(10));
     circuit::Shunt(TheSchema, ctInductor, 140, 100, circuit::Val(L));
-    TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1};
-    TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1}; // |S11|, linear
+    TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{0, 1, mwS11, ttLinear};
     ASSERT_TRUE(run->Execute(sink, sheet));
     w.ShowForMatch();
     EXPECT_TRUE(w.RadioButton1->isChecked());
@@ -244,8 +244,8 @@ TEST_F(InstamatchTest, ALowPassMatchWhoseSeriesPartIsZeroGetsAWireAndIsMatched)
     circuit::Port1(TheSchema, 100, 100);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(10));
     circuit::Shunt(TheSchema, ctInductor, 140, 100, circuit::Val(L));
-    TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, 1};
-    TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1};
+    TheSchema.Xax = TXaxisRec{50e6, 150e6, 2, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{0, 1, mwS11, ttLinear};
     ASSERT_TRUE(run->Execute(sink, sheet));
     w.ShowForMatch();
     w.p1top->setCurrentIndex(1);
@@ -267,7 +267,7 @@ TEST_F(InstamatchTest, AMatchRunThatIsRefusedIsNotFollowedByASweep)
     T2pdatarray& set = TheSchema.drawdat.twoportsets[1];
     set.rows[1] = {90e6, 2, 0, 0, 1, 0, 1, 0, 0, 0};
     set.rows[2] = {110e6, 0, 0, 0, 1, 0, 1, 0, 0, 0};
-    TheSchema.Xax = TXaxisRec{90e6, 110e6, 2, false, 1};
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 2, false, fmLinear};
     Connected(true, true);
     w.ShowForMatch();
     ScriptedMessageBoxes boxes({MsgResult::Ok});

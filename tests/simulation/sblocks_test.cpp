@@ -168,7 +168,7 @@ TEST(SBlocks, TwoPortBlockReproducesItsData)
     b.value[3].TolPercent = true;
     b.value[3].mintol = -25;
     b.value[3].maxtol = 25;
-    EvaluateCircuitTolerances(c.data(), 1, 1);
+    EvaluateCircuitTolerances(c.data(), TolModeUpper, TolModeUpper);
     auto m = std::make_unique<TcomplexMatrix>();
     ClearSimMatrix(*m, 2);
     StampCircuit(*m, c.data(), 1e8);

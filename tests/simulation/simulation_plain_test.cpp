@@ -34,15 +34,19 @@ struct Setting
 void ExpectSameRuns(const char* example)
 {
     const Setting settings[] = {
-        {1, 1, 2, 0, 1, 4, false}, {1, 1, 3, 2, 4, 3, false}, {2, 1, 1, 0, 1, 0, true},
-        {5, 4, 1, 0, 1, 0, true},  {5, 2, 1, 0, 1, 0, false}, {6, 1, 1, 0, 1, 0, false},
+        {pfRectangular, mwS11, mwS21, ttVoltageDb, mwS11, ttGroupDelay, false},
+        {pfRectangular, mwS11, mwS12, ttPhase, mwS22, ttPowerDb, false},
+        {pfSmithImpedance, mwS11, mwS11, ttVoltageDb, mwS11, ttVoltageDb, true},
+        {pfPolar, mwS22, mwS11, ttVoltageDb, mwS11, ttVoltageDb, true},
+        {pfPolar, mwS21, mwS11, ttVoltageDb, mwS11, ttVoltageDb, false},
+        {pfTable, mwS11, mwS11, ttVoltageDb, mwS11, ttVoltageDb, false},
     };
     auto structured = std::make_unique<TSimulationRun>();
     auto plain = std::make_unique<TSimulationRun>();
     plain->PlainSolve = true;
     NullSheet sheet;
     for (const Setting& s : settings) {
-        for (int freqmode : {1, 2}) {
+        for (int freqmode : {fmLinear, fmLogarithmic}) {
             RecordingSink a, b;
             for (auto [run, sink] : {std::pair{structured.get(), &a}, std::pair{plain.get(), &b}}) {
                 ResetSimulationProgramState();
@@ -72,7 +76,7 @@ void ExpectSameRuns(const char* example)
             for (int r = 1; r < a.table.RowCount(); ++r)
                 for (int c = 0; c < TDataTable::ColCount; ++c)
                     EXPECT_EQ(a.table.Cell(c, r), b.table.Cell(c, r));
-            if (s.plotformat != 6) {
+            if (s.plotformat != pfTable) {
                 EXPECT_FALSE(a.points.empty());
             }
         }
@@ -122,9 +126,9 @@ TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
         // solve faults at points 3, 4, ... of 1, 2, 3 ... GHz.
         circuit::Shunt(TheSchema, ctCapacitor, 140, 100, circuit::Val(1.5e154 / (6.283185307179586 * 3.5e9)));
         circuit::Port2(TheSchema, 140, 100);
-        TheSchema.plotformat = 2;
-        TheSchema.polarmeaswhat = 2;
-        TheSchema.Xax = TXaxisRec{1e9, 11e9, 10, false, 1};
+        TheSchema.plotformat = pfSmithImpedance;
+        TheSchema.polarmeaswhat = mwS21;
+        TheSchema.Xax = TXaxisRec{1e9, 11e9, 10, false, fmLinear};
         ScriptedMessageBoxes none;
         try {
             run->Execute(sinks[k], sheet);
@@ -195,8 +199,8 @@ void ExpectSameRandomRuns(void (*load)(), int rounds)
             std::mt19937_64 values(seed);
             Scatter(values);
             TheSchema.Xax.numpoints = 120;
-            TheSchema.plotformat = 5;
-            TheSchema.polarmeaswhat = 2;
+            TheSchema.plotformat = pfPolar;
+            TheSchema.polarmeaswhat = mwS21;
             CirclesOn = true;
             AutoscaleAsked = true;
             ScriptedMessageBoxes boxes;
@@ -281,9 +285,9 @@ TEST(SimulationRunPlain, PartsBeyondTheRangeFaultWhereThePlainRunDoes)
                         break;
                     }
                 }
-                TheSchema.Xax = TXaxisRec{10e6, 490e6, 60, false, 1};
-                TheSchema.plotformat = 2;
-                TheSchema.polarmeaswhat = 2;
+                TheSchema.Xax = TXaxisRec{10e6, 490e6, 60, false, fmLinear};
+                TheSchema.plotformat = pfSmithImpedance;
+                TheSchema.polarmeaswhat = mwS21;
                 AutoscaleAsked = true;
                 ScriptedMessageBoxes none;
                 try {

@@ -51,7 +51,7 @@ protected:
     {
         QTemporaryDir dir;
         sink.resultFile = dir.filePath("result.s2p").toStdString();
-        TheSchema.plotformat = 7;
+        TheSchema.plotformat = pfResultFile;
         Run();
         return ReadAll(sink.resultFile);
     }
@@ -74,7 +74,7 @@ void SeriesResistor(double r)
 TEST_F(SimulationRunTest, SeriesResistorFileHasTheClosedFormValuesOnALinearSweep)
 {
     SeriesResistor(50);
-    TheSchema.Xax = TXaxisRec{100e6, 400e6, 3, false, 1};
+    TheSchema.Xax = TXaxisRec{100e6, 400e6, 3, false, fmLinear};
     const std::vector<std::string> lines = CrlfLines(RunToFile());
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "! Tarvo95 S parameter simulation result");
@@ -94,7 +94,7 @@ TEST_F(SimulationRunTest, QuarterWaveLineOfTwiceTheImpedance)
     circuit::Port1(TheSchema, 100, 100);
     circuit::SeriesLine(TheSchema, 100, 100, 100, 3e8, 0.75);
     circuit::Port2(TheSchema, 140, 100);
-    TheSchema.Xax = TXaxisRec{100e6, 300e6, 1, false, 1};
+    TheSchema.Xax = TXaxisRec{100e6, 300e6, 1, false, fmLinear};
     const std::vector<std::string> lines = CrlfLines(RunToFile());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "100.000000 0.600 0.000 0.800 -90.000 0.800 -90.000 0.600 0.000 ");
@@ -105,16 +105,16 @@ TEST_F(SimulationRunTest, PortOneOnlyWritesThreeNumbersAndForcesS11)
 {
     circuit::Port1(TheSchema, 100, 100);
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
-    TheSchema.Y1ax.measwhat = 2;
-    TheSchema.Y2ax.measwhat = 4;
-    TheSchema.polarmeaswhat = 3;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
+    TheSchema.Y1ax.measwhat = mwS21;
+    TheSchema.Y2ax.measwhat = mwS22;
+    TheSchema.polarmeaswhat = mwS12;
     const std::vector<std::string> lines = CrlfLines(RunToFile());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "1.000000 0.333 0.000 ");
-    EXPECT_EQ(TheSchema.Y1ax.measwhat, 1);
-    EXPECT_EQ(TheSchema.Y2ax.measwhat, 1);
-    EXPECT_EQ(TheSchema.polarmeaswhat, 1);
+    EXPECT_EQ(TheSchema.Y1ax.measwhat, mwS11);
+    EXPECT_EQ(TheSchema.Y2ax.measwhat, mwS11);
+    EXPECT_EQ(TheSchema.polarmeaswhat, mwS11);
     EXPECT_TRUE(sink.s11);
     EXPECT_FALSE(sink.s21s12);
     EXPECT_FALSE(sink.s22);
@@ -129,15 +129,15 @@ TEST_F(SimulationRunTest, ResultFileOnlyAtFiftyOhmsOnBothPorts)
         circuit::Port1(TheSchema, 100, 100, zo1);
         circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
         circuit::Port2(TheSchema, 140, 100, zo2);
-        TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
-        TheSchema.plotformat = 7;
+        TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
+        TheSchema.plotformat = pfResultFile;
         sink.calls.clear();
         ASSERT_TRUE(Run({MsgResult::Ok}));
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], "Port impedances must be 50R for saving results to S parameter file");
         EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "ChooseResultFile"), 0);
         EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "TableFinished"), 1);
-        EXPECT_EQ(TheSchema.plotformat, 6);
+        EXPECT_EQ(TheSchema.plotformat, pfTable);
         // The table holds the true S parameters: a series resistor is reciprocal.
         EXPECT_EQ(sink.table.Cell(3, 1), sink.table.Cell(5, 1));
         const double s21 = 2.0 * zo2 / (zo1 + 50.0 + zo2) * std::sqrt(zo1 / zo2);
@@ -154,9 +154,9 @@ TEST_F(SimulationRunTest, UnequalPortImpedancesThroughTheSinkAndTheTable)
     circuit::Port1(TheSchema, 100, 100, 50);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(r));
     circuit::Port2(TheSchema, 140, 100, 75);
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
-    TheSchema.Y1ax = TYaxisRec{-40, 10, 2, 3};
-    TheSchema.Y2ax = TYaxisRec{-40, 10, 2, 0};
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{-40, 10, mwS21, ttPowerDb};
+    TheSchema.Y2ax = TYaxisRec{-40, 10, mwS21, ttVoltageDb};
     // Port 1 drives 1 V behind 50 ohms into r + 75 ohms.
     const double v2 = 75.0 / (125.0 + r);
     const double s11 = (r + 75.0 - 50.0) / (r + 125.0);
@@ -168,19 +168,19 @@ TEST_F(SimulationRunTest, UnequalPortImpedancesThroughTheSinkAndTheTable)
     EXPECT_NEAR(sink.points[0].y2, 20 * std::log10(2.0 * v2), 1e-9);
     EXPECT_NEAR(sink.points[0].y2, 1.5836, 1e-4);
 
-    TheSchema.plotformat = 2;
-    TheSchema.polarmeaswhat = 2;
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.polarmeaswhat = mwS21;
     ASSERT_TRUE(Run());
     ASSERT_EQ(sink.points.size(), 2u);
     EXPECT_NEAR(sink.points[1].y1, s21, 1e-10);
     EXPECT_NEAR(sink.points[1].y1, 0.97980, 1e-5);
     EXPECT_NEAR(sink.points[1].y2, 0.0, 1e-10);
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.polarmeaswhat = mwS11;
     ASSERT_TRUE(Run());
     EXPECT_NEAR(sink.points[0].y1, s11, 1e-10);
     EXPECT_NEAR(sink.points[0].y1, 0.2, 1e-5);
 
-    TheSchema.plotformat = 6;
+    TheSchema.plotformat = pfTable;
     ASSERT_TRUE(Run());
     ASSERT_EQ(sink.table.RowCount(), 3);
     EXPECT_EQ(sink.table.Cell(1, 1), "0.200");
@@ -212,9 +212,9 @@ TEST_P(GroupDelayTest, MatchedLineDelay)
     circuit::SeriesLine(TheSchema, 100, 100, 50, 3e8, 1.0);
     circuit::Port2(TheSchema, 140, 100);
     const double step = c.stepDeg / 1.2e-6;
-    TheSchema.Xax = TXaxisRec{1e3, 1e3 + c.intervals * step, c.intervals, false, 1};
-    TheSchema.Y1ax = TYaxisRec{0, 1e-8, 2, 4};
-    TheSchema.Y2ax = TYaxisRec{0, 1e-8, 1, 4};
+    TheSchema.Xax = TXaxisRec{1e3, 1e3 + c.intervals * step, c.intervals, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{0, 1e-8, mwS21, ttGroupDelay};
+    TheSchema.Y2ax = TYaxisRec{0, 1e-8, mwS11, ttGroupDelay};
     ASSERT_TRUE(Run());
     ASSERT_EQ(sink.points.size(), size_t(c.intervals + 1));
     EXPECT_EQ(sink.points[0].y1, 0.0);
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, GroupDelayTest,
 TEST_F(SimulationRunTest, SweepLimitsAndPointCounts)
 {
     SeriesResistor(50);
-    TheSchema.Xax = TXaxisRec{0, 0, 0, false, 1};
+    TheSchema.Xax = TXaxisRec{0, 0, 0, false, fmLinear};
     ASSERT_TRUE(Run());
     EXPECT_EQ(TheSchema.Xax.min, 0.001);
     EXPECT_EQ(TheSchema.Xax.max, 0.002);
@@ -241,13 +241,13 @@ TEST_F(SimulationRunTest, SweepLimitsAndPointCounts)
     EXPECT_EQ(sink.freqStart, 0.001);
     EXPECT_EQ(sink.freqStop, 0.002);
 
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2000, false, 1};
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2000, false, fmLinear};
     ASSERT_TRUE(Run());
     EXPECT_EQ(TheSchema.Xax.numpoints, 500);
     EXPECT_EQ(sink.points.size(), 501u);
     EXPECT_NEAR(sink.points.back().f, 2e6, 1e-6);
 
-    TheSchema.Xax = TXaxisRec{1e6, 1e9, 10, true, 2};
+    TheSchema.Xax = TXaxisRec{1e6, 1e9, 10, true, fmLogarithmic};
     ASSERT_TRUE(Run());
     EXPECT_FALSE(TheSchema.Xax.centspan);
     ASSERT_EQ(sink.points.size(), 11u);
@@ -289,8 +289,8 @@ TEST_F(SimulationRunTest, TableRowsFollowThePortsAndThePointCount)
 {
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
     circuit::Port2(TheSchema, 100, 100);
-    TheSchema.plotformat = 6;
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
+    TheSchema.plotformat = pfTable;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, fmLinear};
     sink.table.SetRowCount(1);
     sink.table.SetCell(0, 0, "Freq(Hz)");
     ASSERT_TRUE(Run());
@@ -312,11 +312,11 @@ TEST_F(SimulationRunTest, TableRowsFollowThePortsAndThePointCount)
 TEST_F(SimulationRunTest, CancelledSaveBecomesATableRun)
 {
     SeriesResistor(50);
-    TheSchema.plotformat = 7;
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2, false, 1};
+    TheSchema.plotformat = pfResultFile;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2, false, fmLinear};
     sink.resultFile.clear();
     ASSERT_TRUE(Run());
-    EXPECT_EQ(TheSchema.plotformat, 6);
+    EXPECT_EQ(TheSchema.plotformat, pfTable);
     ASSERT_EQ(sink.table.RowCount(), 4);
     EXPECT_EQ(sink.table.Cell(3, 3), "0.667");
 }
@@ -325,7 +325,7 @@ TEST_F(SimulationRunTest, CirclesNeedBothPorts)
 {
     circuit::Port1(TheSchema, 100, 100);
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
-    TheSchema.plotformat = 2;
+    TheSchema.plotformat = pfSmithImpedance;
     CirclesOn = true;
     ASSERT_TRUE(Run({MsgResult::Ok}));
     ASSERT_EQ(shown.size(), 1u);
@@ -365,8 +365,8 @@ TEST_F(SimulationRunTest, ConditionallyStableStageKAndCircles)
     circuit::TransconductanceStage(TheSchema, 100, 80, g);
     circuit::Shunt(TheSchema, ctResistor, 140, 80, circuit::Val(rout));
     circuit::Port2(TheSchema, 140, 80);
-    TheSchema.plotformat = 2;
-    TheSchema.Xax = TXaxisRec{f, 2 * f, 1, false, 1};
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.Xax = TXaxisRec{f, 2 * f, 1, false, fmLinear};
     CirclesOn = true;
 
     const cd yc(0.0, 2 * Pi * f * cf);
@@ -377,12 +377,12 @@ TEST_F(SimulationRunTest, ConditionallyStableStageKAndCircles)
     ASSERT_LT(k, 1.0) << "not a conditionally stable example";
     ASSERT_GT(k, 0.0);
 
-    for (int side : {1, 4}) {
+    for (int side : {mwS11, mwS22}) {
         TheSchema.polarmeaswhat = side;
         ASSERT_TRUE(Run());
         ASSERT_EQ(sink.points.size(), 2u);
-        const cd sa = side == 1 ? s11 : s22;
-        const cd sb = side == 1 ? s22 : s11;
+        const cd sa = side == mwS11 ? s11 : s22;
+        const cd sb = side == mwS11 ? s22 : s11;
         const double den = std::norm(sa) - std::norm(delta);
         const cd centre = std::conj(sa - delta * std::conj(sb)) / den;
         const double radius = std::abs(s12 * s21) / den;
@@ -407,8 +407,8 @@ TEST_F(SimulationRunTest, UnilateralCircuitGetsTheGuardedK)
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
     circuit::Port2(TheSchema, 200, 100);
     circuit::Shunt(TheSchema, ctResistor, 200, 100, circuit::Val(25));
-    TheSchema.plotformat = 2;
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
     CirclesOn = true;
     ASSERT_TRUE(Run());
     ASSERT_EQ(sink.points.size(), 2u);
@@ -426,9 +426,9 @@ TEST_F(SimulationRunTest, PerfectMatchShowsTheDbFloor)
 {
     circuit::Port1(TheSchema, 100, 100);
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(50));
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
-    TheSchema.Y1ax = TYaxisRec{-40, 10, 1, 0};
-    TheSchema.Y2ax = TYaxisRec{-40, 10, 1, 3};
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{-40, 10, mwS11, ttVoltageDb};
+    TheSchema.Y2ax = TYaxisRec{-40, 10, mwS11, ttPowerDb};
     ASSERT_TRUE(Run());
     ASSERT_EQ(sink.points.size(), 2u);
     EXPECT_EQ(sink.points[0].y1, -400.0);
@@ -452,7 +452,7 @@ TEST_F(SimulationRunTest, SweepInsideTheDataNeedsNoQuestion)
 {
     SeriesResistor(50);
     DataRange(1, 10e6, 1e9);
-    TheSchema.Xax = TXaxisRec{9.95e6, 1.005e9, 2, false, 1};
+    TheSchema.Xax = TXaxisRec{9.95e6, 1.005e9, 2, false, fmLinear};
     AutoscaleAsked = true;
     ASSERT_TRUE(Run());
     EXPECT_FALSE(AutoscaleAsked);
@@ -464,7 +464,7 @@ TEST_F(SimulationRunTest, SweepOutsideTheDataAsksOnceUntilAnsweredYes)
 {
     SeriesResistor(50);
     DataRange(1, 10e6, 1e9);
-    TheSchema.Xax = TXaxisRec{5e6, 1e9, 2, false, 1};
+    TheSchema.Xax = TXaxisRec{5e6, 1e9, 2, false, fmLinear};
     ASSERT_TRUE(Run({MsgResult::No}));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Simulation frequency range outside S parameter file range, Autoscale?");
@@ -489,7 +489,7 @@ TEST_F(SimulationRunTest, DataSetsWithoutACommonRangeRefuseAutoscale)
     SeriesResistor(50);
     DataRange(1, 1e6, 2e6);
     DataRange(2, 3e6, 4e6);
-    TheSchema.Xax = TXaxisRec{1e6, 4e6, 2, false, 1};
+    TheSchema.Xax = TXaxisRec{1e6, 4e6, 2, false, fmLinear};
     ASSERT_TRUE(Run({MsgResult::Yes, MsgResult::Ok}));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(TheSchema.Xax.min, 1e6);
@@ -515,7 +515,7 @@ void RecordMatch(const Tcomplex& s11, const Tcomplex& s21, const Tcomplex&, cons
 TEST_F(SimulationRunTest, AutoMatchRunsOnePointAtTheMatchFrequency)
 {
     SeriesResistor(50);
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 10, false, 1};
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 10, false, fmLinear};
     MatchMode = 3;
     MatchFrequency = 123e6;
     MatchCalls = 0;
@@ -565,10 +565,10 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     AddComponent(TheSchema, ctCapacitor, 100, 120, 1, circuit::Val(0), circuit::Val(0), circuit::Val(0),
                  circuit::Val(0), circuit::Val(0));
     circuit::Shunt(TheSchema, ctCapacitor, 100, 140, circuit::Val(0));
-    TheSchema.Xax = TXaxisRec{100e6, 200e6, 1, false, 1};
+    TheSchema.Xax = TXaxisRec{100e6, 200e6, 1, false, fmLinear};
     QTemporaryDir dir;
     sink.resultFile = dir.filePath("failed.s2p").toStdString();
-    TheSchema.plotformat = 7;
+    TheSchema.plotformat = pfResultFile;
     ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "matrix ill conditioned\nfreq point0\n4 solves failed in this run");
@@ -579,17 +579,17 @@ TEST_F(SimulationRunTest, FailedSolvesAreReportedOnceAndWriteNoValues)
     EXPECT_EQ(lines[2], "! 100.000000 matrix ill conditioned");
     EXPECT_EQ(lines[3], "! 200.000000 matrix ill conditioned");
 
-    TheSchema.plotformat = 1;
-    TheSchema.Y1ax = TYaxisRec{-40, 10, 2, 0};
-    TheSchema.Y2ax = TYaxisRec{-40, 10, 1, 4};
+    TheSchema.plotformat = pfRectangular;
+    TheSchema.Y1ax = TYaxisRec{-40, 10, mwS21, ttVoltageDb};
+    TheSchema.Y2ax = TYaxisRec{-40, 10, mwS11, ttGroupDelay};
     ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
     ASSERT_EQ(sink.points.size(), 2u);
     for (const RecordedPoint& p : sink.points) {
         EXPECT_EQ(p.y1, -400.0);
         EXPECT_EQ(p.y2, 0.0);
     }
-    TheSchema.plotformat = 2;
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.polarmeaswhat = mwS11;
     ASSERT_TRUE(Run({MsgResult::Ok, MsgResult::Ok}));
     ASSERT_EQ(sink.points.size(), 2u);
     EXPECT_EQ(sink.points[1].y1, 0.0);
@@ -616,7 +616,7 @@ TEST_F(SimulationRunTest, StampingFaultNamesThePart)
         circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
         circuit::Shunt(TheSchema, c.kind, 140, 100, circuit::Val(c.value));
         circuit::Port2(TheSchema, 140, 100);
-        TheSchema.Xax = TXaxisRec{1e9, 2e9, 1, false, 1}; // 2 pi f C beyond the double range
+        TheSchema.Xax = TXaxisRec{1e9, 2e9, 1, false, fmLinear}; // 2 pi f C beyond the double range
         ScriptedMessageBoxes none;
         try {
             run->Execute(sink, sheet);
@@ -632,11 +632,11 @@ TEST_F(SimulationRunTest, StampingFaultNamesThePart)
 TEST_F(SimulationRunTest, ResultFileAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
 {
     SeriesResistor(50);
-    TheSchema.Xax = TXaxisRec{100e6, 200e6, 200, false, 1};
+    TheSchema.Xax = TXaxisRec{100e6, 200e6, 200, false, fmLinear};
     QTemporaryDir dir;
     sink.resultFile = dir.filePath("result.s2p").toStdString();
     WriteAll(sink.resultFile, "old bytes");
-    TheSchema.plotformat = 7;
+    TheSchema.plotformat = pfResultFile;
     const ChildOutcome out = RunInChild({4096, false}, [&] { run->Execute(sink, sheet); });
     ASSERT_TRUE(out.ran);
     EXPECT_TRUE(out.threw);
@@ -648,10 +648,10 @@ TEST_F(SimulationRunTest, ResultFileAtTheFileSizeLimitRaisesAndKeepsTheOldFile)
 TEST_F(SimulationRunTest, MultiSweepRunSkipsCirclesAndCursor)
 {
     SeriesResistor(50);
-    TheSchema.plotformat = 2;
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 3, false, 1};
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 3, false, fmLinear};
     CirclesOn = true;
-    ToleranceMode = 3;
+    ToleranceMode = TolModeMultiSweep;
     ScriptedMessageBoxes boxes;
     ASSERT_TRUE(run->Execute(sink, sheet));
     run->FinishRun(sink);
@@ -681,8 +681,8 @@ TEST_F(SimulationRunTest, PortOneOnlyTableLeavesTheTransmissionColumnsEmpty)
 {
     circuit::Port1(TheSchema, 100, 100);
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(100));
-    TheSchema.plotformat = 6;
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2, false, 1};
+    TheSchema.plotformat = pfTable;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 2, false, fmLinear};
     ASSERT_TRUE(Run());
     ASSERT_EQ(sink.table.RowCount(), 4);
     for (int r = 1; r <= 3; ++r) {
@@ -721,7 +721,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
     const std::string shortText = "S1P1 (short.s1p): S parameter block cannot be simulated at 90MHz: its "
                                   "data has no admittance form (an ideal short)";
     for (int kind : {ctTwoPortBlock, ctOnePortBlock}) {
-        for (int format : {1, 2, 6, 7}) {
+        for (int format : {pfRectangular, pfSmithImpedance, pfTable, pfResultFile}) {
             circuit::Reset(TheSchema);
             circuit::BlockOnPorts(TheSchema, kind, 1);
             if (kind == ctTwoPortBlock) {
@@ -732,7 +732,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
                 set.rows[1] = {90e6, 2, -1, 0};
                 set.rows[2] = {110e6, 0, -1, 0};
             }
-            TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+            TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
             TheSchema.plotformat = format;
             TheSchema.simulated = true;
             QTemporaryDir dir;
@@ -745,7 +745,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
             for (const std::string& call : sink.calls)
                 EXPECT_NE(call, "DrawCursor");
             // The chart or the table the run began is emptied and repainted.
-            if (format != 7) {
+            if (format != pfResultFile) {
                 ASSERT_GE(sink.calls.size(), 3u);
                 EXPECT_EQ(sink.calls[sink.calls.size() - 3], "StartPlot") << format;
                 EXPECT_EQ(sink.calls[sink.calls.size() - 2], "TableFinished") << format;
@@ -764,8 +764,8 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
     circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
     FlatTwoPort("through.s2p", 0, 1, 1, 0);
     TheSchema.drawdat.twoportsets[1].rows[1][4] = 0.5; // S21 at 90 MHz
-    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
-    for (int format : {1, 7}) {
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
+    for (int format : {pfRectangular, pfResultFile}) {
         QTemporaryDir dir;
         sink = RecordingSink();
         sink.resultFile = dir.filePath("result.s2p").toStdString();
@@ -782,7 +782,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
     circuit::Reset(TheSchema);
     circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
     FlatTwoPort("through.s2p", 0, 1, 1, 0);
-    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
     MatchMode = 1;
     MatchFrequency = 95e6;
     MatchCalls = 0;
@@ -804,8 +804,8 @@ TEST_F(SimulationRunTest, AnIdealOpenBlockSimulates)
     T1pdatarray& set = TheSchema.drawdat.oneportsets[1];
     set.rows[1] = {90e6, 2, 1, 0};
     set.rows[2] = {110e6, 0, 1, 0};
-    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
-    TheSchema.Y1ax = TYaxisRec{0, 1, 1, 1}; // |S11|, linear
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{0, 1, mwS11, ttLinear};
     ASSERT_TRUE(Run({MsgResult::Ok}));
     EXPECT_EQ(shown, (std::vector<std::string>{"cplxoverflow"}));
     ASSERT_EQ(sink.points.size(), 5u);
@@ -820,9 +820,9 @@ TEST_F(SimulationRunTest, ABlockNearlyAThroughStillSimulates)
     circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
     const Cx t = std::polar(1.0, -1e-4);
     FlatTwoPort("line.s2p", 0, t, t, 0);
-    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, 1};
-    TheSchema.Y1ax = TYaxisRec{0, 1, 2, 1}; // |S21|, linear
-    TheSchema.Y2ax = TYaxisRec{0, 1, 1, 1}; // |S11|, linear
+    TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
+    TheSchema.Y1ax = TYaxisRec{0, 1, mwS21, ttLinear};
+    TheSchema.Y2ax = TYaxisRec{0, 1, mwS11, ttLinear};
     ASSERT_TRUE(Run());
     EXPECT_TRUE(shown.empty());
     ASSERT_EQ(sink.points.size(), 5u);

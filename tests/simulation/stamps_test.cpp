@@ -77,9 +77,9 @@ TEST(Stamps, ToleranceModeReachesTheSolve)
     r.TolPercent = true;
     c.port(1, 1);
     c.port(2, 2);
-    EvaluateCircuitTolerances(c.data(), -1, 0);
+    EvaluateCircuitTolerances(c.data(), TolModeLower, TolModeNominal);
     EXPECT_DOUBLE_EQ(r.actual, 95);
-    EvaluateCircuitTolerances(c.data(), 1, 0);
+    EvaluateCircuitTolerances(c.data(), TolModeUpper, TolModeNominal);
     EXPECT_DOUBLE_EQ(r.actual, 105);
 }
 
@@ -321,7 +321,7 @@ TEST(Stamps, MatrixEntriesOfTheEdgeCases)
     auto m = std::make_unique<TcomplexMatrix>();
     auto stamped = [&](TestCircuit& c, double f) -> TcomplexMatrix& {
         ClearSimMatrix(*m, c.nodeCount());
-        EvaluateCircuitTolerances(c.data(), 0, 0);
+        EvaluateCircuitTolerances(c.data(), TolModeNominal, TolModeNominal);
         StampCircuit(*m, c.data(), f);
         return *m;
     };
@@ -420,7 +420,7 @@ std::unique_ptr<TestCircuit> EveryKind()
     t->add(ctCCVS, {4, 6, 1, 0}).value[1].nom = 12;
     t->port(1, 1);
     t->port(2, 5);
-    EvaluateCircuitTolerances(t->data(), 0, 0);
+    EvaluateCircuitTolerances(t->data(), TolModeNominal, TolModeNominal);
     return t;
 }
 
