@@ -71,7 +71,7 @@ int ClampTo(double v, int limit)
 
 double PlotFx(double freq)
 {
-    if (SweepKind == 2)
+    if (SweepKind == fmLogarithmic)
         return (SafeLog10(freq) - LogFreqStart) * LogFreqScale;
     return (freq - FreqStart) * FreqScale;
 }
@@ -91,7 +91,7 @@ void DrawRectangularGrid(TCanvas& c, int X0, int Y0, int W, int H)
         const int y = Y0 + Round(i * H / 10.0);
         Line(c, X0, y, X0 + W, y);
     }
-    if (SweepKind != 2) {
+    if (SweepKind != fmLogarithmic) {
         for (int i = 1; i <= 9; ++i) {
             const int x = X0 + Round(i * W / 10.0);
             Line(c, x, Y0, x, Y0 + H);
@@ -295,7 +295,7 @@ void DrawGraph(TCanvas& c, int X0, int Y0, int W, int H, bool printer)
     c.SetPenMode(TPenMode::Copy);
     c.SetPenStyle(TPenStyle::Solid);
 
-    if (GraphKind == 1) {
+    if (GraphKind == pfRectangular) {
         DrawRectangularGrid(c, X0, Y0, W, H);
         FreqScale = Scale(W, FreqStop - FreqStart);
         Trace1Scale = Scale(H, Trace1Max - Trace1Min);
@@ -317,7 +317,7 @@ void DrawGraph(TCanvas& c, int X0, int Y0, int W, int H, bool printer)
     // The unit circle is no fill: the chart lies on the surface's background.
     c.SetBrushStyle(TBrushStyle::Clear);
 
-    if (GraphKind == 2 || GraphKind == 4) {
+    if (GraphKind == pfSmithImpedance || GraphKind == pfSmithBoth) {
         if (s == 1.0) {
             DrawImpedanceGrid(c, cx, cy, R);
         } else {
@@ -326,18 +326,18 @@ void DrawGraph(TCanvas& c, int X0, int Y0, int W, int H, bool printer)
             c.Ellipse(cx - a, cy - a, cx + a, cy + a);
         }
     }
-    if (GraphKind == 3 || GraphKind == 4) {
+    if (GraphKind == pfSmithAdmittance || GraphKind == pfSmithBoth) {
         if (s == 1.0) {
-            DrawAdmittanceGrid(c, cx, cy, R, GraphKind == 4);
+            DrawAdmittanceGrid(c, cx, cy, R, GraphKind == pfSmithBoth);
         } else {
-            if (GraphKind == 4)
+            if (GraphKind == pfSmithBoth)
                 c.SetPenStyle(TPenStyle::Dot);
             DrawExpandedSmithGrid(c, X0, Y0, W, H, cy, cx - a);
             c.SetPenColor(0xC0C0C0);
             c.Ellipse(cx - a, cy - a, cx + a, cy + a);
         }
     }
-    if (GraphKind == 5)
+    if (GraphKind == pfPolar)
         DrawPolarGrid(c, cx, cy, R);
 
     ChartScale = R / s;

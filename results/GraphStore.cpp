@@ -1,9 +1,11 @@
 #include "results/GraphStore.h"
 
+#include "core/Simdeclr.h"
+
 TGraphPoint GraphPoints[GraphCapacity + 1];
 int PointCount = 0;
-int GraphKind = 1;
-int SweepKind = 1;
+int GraphKind = pfRectangular;
+int SweepKind = fmLinear;
 double FullScale = 1.0;
 double FreqStart = 0;
 double FreqStop = 0;

@@ -112,7 +112,7 @@ TPlotRect DrawGraphPage(TCanvas& canvas, int PWp, int PHp, int w, int h, int gra
         const int mid = r.Top + (r.Bottom - r.Top) / 2;
         const int a = canvas.TextWidth("A");
         const int top = PHp / 20 + (3 * th) / 2;
-        const bool rect = graphKind == 1;
+        const bool rect = graphKind == pfRectangular;
         canvas.TextOut(x, top, t.RealEdit2);
         canvas.TextOut(x, mid - th, t.trace1Parameter);
         if (rect) {

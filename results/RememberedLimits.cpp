@@ -3,11 +3,11 @@
 TminMax& RememberedPair(Tschema& schema, int tracetype)
 {
     switch (tracetype) {
-    case 1:
+    case ttLinear:
         return schema.mmLin;
-    case 2:
+    case ttPhase:
         return schema.mmPhase;
-    case 4:
+    case ttGroupDelay:
         return schema.mmGrpDelay;
     default:
         return schema.mmdB;
@@ -17,11 +17,11 @@ TminMax& RememberedPair(Tschema& schema, int tracetype)
 double& PolarFullScale(Tschema& schema, int measwhat)
 {
     switch (measwhat) {
-    case 2:
+    case mwS21:
         return schema.polarS21mag;
-    case 3:
+    case mwS12:
         return schema.polarS12mag;
-    case 4:
+    case mwS22:
         return schema.polarS22mag;
     default:
         return schema.polarS11mag;
@@ -30,6 +30,6 @@ double& PolarFullScale(Tschema& schema, int measwhat)
 
 int TracetypeOfComboIndex(int index)
 {
-    static const int types[] = {3, 0, 1, 2, 4};
+    static const int types[] = {ttPowerDb, ttVoltageDb, ttLinear, ttPhase, ttGroupDelay};
     return index >= 0 && index < 5 ? types[index] : -1;
 }

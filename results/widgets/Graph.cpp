@@ -171,15 +171,15 @@ struct TTraceType
 TTraceType TraceTypeOf(int tracetype)
 {
     switch (tracetype) {
-    case 0:
+    case ttVoltageDb:
         return {1, "dB"};
-    case 1:
+    case ttLinear:
         return {2, ""};
-    case 2:
+    case ttPhase:
         return {3, "deg"};
-    case 3:
+    case ttPowerDb:
         return {0, "dB"};
-    case 4:
+    case ttGroupDelay:
         return {4, "s"};
     default:
         return {1, "dB"};
@@ -448,7 +448,7 @@ void TGraphwin::SetTrace2Limits(double min, double max)
 void TGraphwin::StartPlot(int kind, int sweepKind)
 {
     setWindowTitle(QString::fromStdString("Tarvo99 - " + Environment.filename));
-    const bool log = TheSchema.Xax.freqmode == 2;
+    const bool log = TheSchema.Xax.freqmode == fmLogarithmic;
     logbtn->setChecked(log);
     linbtn->setChecked(!log);
     StoreStartPlot(kind, sweepKind);
@@ -464,7 +464,7 @@ void TGraphwin::AddPoint(double freq, double y1, double y2, double stabCentreRe,
 {
     // The first point of an ordinary run redraws the empty grid, so that the
     // segments use this screen's mappings.
-    if (PointCount == 0 && ToleranceMode != 3)
+    if (PointCount == 0 && ToleranceMode != TolModeMultiSweep)
         Repaint();
     const int n = StoreAddPoint({freq, y1, y2, stabCentreRe, stabCentreIm, stabRadius, stabK});
     if (n < 2)
@@ -474,7 +474,7 @@ void TGraphwin::AddPoint(double freq, double y1, double y2, double stabCentreRe,
     {
         TQtCanvas canvas(PaintBox1->Image());
         canvas.SetPenMode(TPenMode::Copy);
-        if (GraphKind == 1) {
+        if (GraphKind == pfRectangular) {
             const int H = PaintBox1->Image().height();
             canvas.SetPenColor(Environment.trace1color);
             canvas.MoveTo(PlotX(a.Freq), TraceRow(a.Y1, Trace1Min, Trace1Scale, H));
@@ -563,7 +563,7 @@ void TGraphwin::SetAxisEdit(TRealEdit* edit, double value, const std::string& un
 
 void TGraphwin::ShowChartReadouts(int measwhat)
 {
-    const bool reflection = measwhat == 1 || measwhat == 4;
+    const bool reflection = measwhat == mwS11 || measwhat == mwS22;
     for (QWidget* w :
          {static_cast<QWidget*>(Bevel4), static_cast<QWidget*>(Bevel5), static_cast<QWidget*>(Label4),
           static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9),
@@ -599,26 +599,26 @@ void TGraphwin::PaintBox1Paint()
     QRadioButton* const radios1[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     QRadioButton* const radios2[] = {RadioButton5, RadioButton6, RadioButton7, RadioButton8};
     auto check = [](QRadioButton* const* radios, int measwhat) {
-        if (measwhat >= 1 && measwhat <= 4) {
-            const QSignalBlocker block(radios[measwhat - 1]);
-            radios[measwhat - 1]->setChecked(true);
+        if (measwhat >= mwS11 && measwhat <= mwS22) {
+            const QSignalBlocker block(radios[measwhat - mwS11]);
+            radios[measwhat - mwS11]->setChecked(true);
         }
     };
-    if (GraphKind == 1) {
+    if (GraphKind == pfRectangular) {
         check(radios1, TheSchema.Y1ax.measwhat);
     } else {
         check(radios1, TheSchema.polarmeaswhat);
         FullScale = PolarFullScale(TheSchema, TheSchema.polarmeaswhat);
     }
 
-    const bool rect = GraphKind == 1;
-    const bool chart = GraphKind >= 2 && GraphKind <= 5;
-    const bool list = GraphKind == 6;
+    const bool rect = GraphKind == pfRectangular;
+    const bool chart = IsChartFormat(GraphKind);
+    const bool list = GraphKind == pfTable;
     if (rect)
         PressKindButton(sqrgridbtn);
-    else if (GraphKind == 2)
+    else if (GraphKind == pfSmithImpedance)
         PressKindButton(smithzbtn);
-    else if (GraphKind == 5)
+    else if (GraphKind == pfPolar)
         PressKindButton(polarbtn);
     else if (list)
         PressKindButton(ListBtn);
@@ -665,7 +665,7 @@ void TGraphwin::PaintBox1Paint()
         ShowChartReadouts(TheSchema.polarmeaswhat);
         SetAxisEdit(RealEdit2, FullScale, "");
         const int m = TheSchema.polarmeaswhat;
-        const double zo = (m == 1 || m == 3) ? TheSchema.drawdat.P1.Zo : TheSchema.drawdat.P2.Zo;
+        const double zo = (m == mwS11 || m == mwS12) ? TheSchema.drawdat.P1.Zo : TheSchema.drawdat.P2.Zo;
         ChartZo->setText(QString::fromStdString(FormatEng(2, zo) + "R"));
     } else {
         Trace22->setEnabled(false);
@@ -717,7 +717,7 @@ void TGraphwin::PlacePanelControls()
 void TGraphwin::FormResize()
 {
     PlacePanelControls();
-    if (GraphKind == 1)
+    if (GraphKind == pfRectangular)
         Panel4->move(Panel4->x(), Y1panel->height() / 2 - 20 - Panel4->height());
     ComboBox1->move(ComboBox1->x(), Y1panel->height() / 2 + 20);
     Panel5->move(Panel5->x(), Y2panel->height() / 2 - 20 - Panel5->height());

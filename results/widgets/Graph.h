@@ -148,14 +148,14 @@ public:
     void ComboBox1Change();
     void ComboBox2Change();
     // Parameter radios: S11, S21, S12, S22 of trace 1 or the chart (1..4), of trace 2 (5..8).
-    void RadioButton1Click() { Trace1ParameterClick(1); }
-    void RadioButton2Click() { Trace1ParameterClick(2); }
-    void RadioButton3Click() { Trace1ParameterClick(3); }
-    void RadioButton4Click() { Trace1ParameterClick(4); }
-    void RadioButton5Click() { Trace2ParameterClick(1); }
-    void RadioButton6Click() { Trace2ParameterClick(2); }
-    void RadioButton7Click() { Trace2ParameterClick(3); }
-    void RadioButton8Click() { Trace2ParameterClick(4); }
+    void RadioButton1Click() { Trace1ParameterClick(mwS11); }
+    void RadioButton2Click() { Trace1ParameterClick(mwS21); }
+    void RadioButton3Click() { Trace1ParameterClick(mwS12); }
+    void RadioButton4Click() { Trace1ParameterClick(mwS22); }
+    void RadioButton5Click() { Trace2ParameterClick(mwS11); }
+    void RadioButton6Click() { Trace2ParameterClick(mwS21); }
+    void RadioButton7Click() { Trace2ParameterClick(mwS12); }
+    void RadioButton8Click() { Trace2ParameterClick(mwS22); }
 
     // File and help commands.
     void ToolButton1Click() { SaveResultsasSparameterfile1Click(); }

@@ -35,53 +35,53 @@ void TGraphwin::SetChartKind(int plotformat, QToolButton* button)
 {
     TheSchema.plotformat = plotformat;
     PressKindButton(button);
-    if (plotformat != 6) {
+    if (plotformat != pfTable) {
         StringGrid1->hide();
-        Trace22->setEnabled(plotformat == 1);
+        Trace22->setEnabled(plotformat == pfRectangular);
     }
     RunSimulation();
 }
 
 void TGraphwin::SqrgridClick()
 {
-    SetChartKind(1, sqrgridbtn);
+    SetChartKind(pfRectangular, sqrgridbtn);
 }
 
 void TGraphwin::SmithZ1Click()
 {
-    SetChartKind(2, smithzbtn);
+    SetChartKind(pfSmithImpedance, smithzbtn);
 }
 
 void TGraphwin::SmithY1Click()
 {
-    SetChartKind(3, smithzbtn);
+    SetChartKind(pfSmithAdmittance, smithzbtn);
 }
 
 void TGraphwin::SmithZY1Click()
 {
-    SetChartKind(4, smithzbtn);
+    SetChartKind(pfSmithBoth, smithzbtn);
 }
 
 void TGraphwin::Polar1Click()
 {
-    SetChartKind(5, polarbtn);
+    SetChartKind(pfPolar, polarbtn);
 }
 
 void TGraphwin::List1Click()
 {
-    SetChartKind(6, ListBtn);
+    SetChartKind(pfTable, ListBtn);
 }
 
 void TGraphwin::Linfreqsweep1Click()
 {
-    TheSchema.Xax.freqmode = 1;
+    TheSchema.Xax.freqmode = fmLinear;
     PressButton({linbtn, logbtn}, linbtn);
     RunSimulation();
 }
 
 void TGraphwin::Logfreqsweep1Click()
 {
-    TheSchema.Xax.freqmode = 2;
+    TheSchema.Xax.freqmode = fmLogarithmic;
     PressButton({linbtn, logbtn}, logbtn);
     RunSimulation();
 }
@@ -108,7 +108,7 @@ void TGraphwin::Freqsweep1Click()
 
 void TGraphwin::Trace12Click()
 {
-    if (GraphKind == 1) {
+    if (GraphKind == pfRectangular) {
         if (!GridSetup)
             new TGridSetup(*this);
         GridSetup->Prepare(1, 1);
@@ -143,7 +143,7 @@ void TGraphwin::StoreTraceLimit(TRealEdit* edit, double& limit, QComboBox* combo
     limit = v;
     // Group delay keeps its pair until its type is left.
     const int type = TracetypeOfComboIndex(combo->currentIndex());
-    if (type >= 0 && type != 4) {
+    if (type >= 0 && type != ttGroupDelay) {
         TminMax& pair = RememberedPair(TheSchema, type);
         (maximum ? pair.max : pair.min) = v;
     }
@@ -158,7 +158,7 @@ void TGraphwin::RealEdit1Exit()
 
 void TGraphwin::RealEdit2Exit()
 {
-    if (GraphKind == 1) {
+    if (GraphKind == pfRectangular) {
         StoreTraceLimit(RealEdit2, TheSchema.Y1ax.max, ComboBox1, true);
         return;
     }
@@ -230,7 +230,7 @@ void TGraphwin::TypeChange(int trace)
     }
     EnableMainWindow();
     // Group delay of a reflection has no meaning: the trace moves to S21.
-    if ((axis.measwhat == 1 || axis.measwhat == 4) && combo->currentIndex() == 4) {
+    if ((axis.measwhat == mwS11 || axis.measwhat == mwS22) && type == ttGroupDelay) {
         if (trace == 2)
             RadioButton6Click();
         else
@@ -253,15 +253,15 @@ void TGraphwin::ComboBox2Change()
 
 void TGraphwin::Trace1ParameterClick(int measwhat)
 {
-    if (GraphKind == 1)
+    if (GraphKind == pfRectangular)
         TheSchema.Y1ax.measwhat = measwhat;
     else
         TheSchema.polarmeaswhat = measwhat;
     if (Painting)
         return;
-    if (GraphKind >= 2 && GraphKind <= 5) {
+    if (IsChartFormat(GraphKind)) {
         // Reflections show on the Smith chart, transmissions on the polar chart.
-        if (measwhat == 1 || measwhat == 4)
+        if (measwhat == mwS11 || measwhat == mwS22)
             SmithZ1Click();
         else
             Polar1Click();
@@ -286,14 +286,14 @@ void TGraphwin::SaveResultsasSparameterfile1Click()
         return;
     }
     {
-        // Put back however the run ends: a 7 left behind would ask for a file at every
-        // later run and be saved with the document.
+        // Put back however the run ends: a file request left behind would ask for a file
+        // at every later run and be saved with the document.
         struct TRestorePlotFormat
         {
             int plotformat = TheSchema.plotformat;
             ~TRestorePlotFormat() { TheSchema.plotformat = plotformat; }
         } restore;
-        TheSchema.plotformat = 7;
+        TheSchema.plotformat = pfResultFile;
         RunSimulation();
     }
     Repaint();

@@ -77,7 +77,7 @@ void TGraphwin::DrawCursor(TCanvas& canvas, int X0, int Y0, int W, int H, int S,
     const TGraphPoint& p = GraphPoints[CursorPoint()];
     Label1->setText(Text("f=" + FormatEng(3, p.Freq) + "Hz"));
 
-    if (GraphKind == 1) {
+    if (GraphKind == pfRectangular) {
         ShowStabilityLegend(false);
         SetShapeColour(Shape5, Environment.trace2color);
         const int x = PlotX(p.Freq);
@@ -103,7 +103,7 @@ void TGraphwin::DrawCursor(TCanvas& canvas, int X0, int Y0, int W, int H, int S,
     const Tcomplex s{p.Y1, p.Y2};
     Label2->setText(Text(FormatEng(1, Magnitude(s))));
     Label3->setText(Text(FormatEng(1, PhaseDeg(s)) + "Deg"));
-    if (::CirclesOn && ToleranceMode != 3) {
+    if (::CirclesOn && ToleranceMode != TolModeMultiSweep) {
         const bool s11 = RadioButton1->isChecked();
         const bool s22 = RadioButton4->isChecked();
         Label11->setText(s11 ? "Port 1" : "Port 2");
@@ -123,7 +123,7 @@ void TGraphwin::ScrollBar1Change()
         canvas.SetPenStyle(TPenStyle::Solid);
         canvas.SetPenWidth(1);
         canvas.SetBrushStyle(TBrushStyle::Clear);
-        if (GraphKind == 1) {
+        if (GraphKind == pfRectangular) {
             DrawMarker(canvas, MarkerX, MarkerY1, 2);
             if (MarkerY2 != MarkerY1)
                 DrawMarker(canvas, MarkerX, MarkerY2, 2);
@@ -144,7 +144,7 @@ void TGraphwin::ScrollBar1Change()
         }
     }
     Label1->setText(Text("f=" + FormatEng(3, p.Freq) + "Hz"));
-    if (GraphKind == 1) {
+    if (GraphKind == pfRectangular) {
         Label2->setText(Text(FormatEng(2, p.Y1) + Trace1Unit));
         Label3->setText(Text(FormatEng(2, p.Y2) + Trace2Unit));
         PaintBox1->update();
@@ -155,8 +155,8 @@ void TGraphwin::ScrollBar1Change()
     Label3->setText(Text(FormatEng(2, PhaseDeg(s)) + "Deg"));
 
     const int m = TheSchema.polarmeaswhat;
-    if (m == 1 || m == 4) {
-        if (::CirclesOn && ToleranceMode != 3) {
+    if (m == mwS11 || m == mwS22) {
+        if (::CirclesOn && ToleranceMode != TolModeMultiSweep) {
             // Rebuilt off screen, so that the previous circle's hatching goes.
             const QSize size = PaintBox1->Image().size();
             if (OffscreenBitmap.size() != size) {
@@ -172,11 +172,11 @@ void TGraphwin::ScrollBar1Change()
             TQtCanvas screen(PaintBox1->Image());
             screen.Draw(0, 0, OffscreenBitmap);
         }
-        WriteImpedanceReadouts(p, m == 1 ? TheSchema.drawdat.P1.Zo : TheSchema.drawdat.P2.Zo);
+        WriteImpedanceReadouts(p, m == mwS11 ? TheSchema.drawdat.P1.Zo : TheSchema.drawdat.P2.Zo);
     } else {
         const double z1 = TheSchema.drawdat.P1.Zo;
         const double z2 = TheSchema.drawdat.P2.Zo;
-        WriteDbReadouts(p, m == 2 ? z1 / z2 : z2 / z1);
+        WriteDbReadouts(p, m == mwS21 ? z1 / z2 : z2 / z1);
     }
     PaintBox1->update();
 }

@@ -25,20 +25,20 @@ void TGraphwin::EnableMainWindow()
 void TGraphwin::FormShow()
 {
     switch (TheSchema.plotformat) {
-    case 1:
+    case pfRectangular:
         PressKindButton(sqrgridbtn);
         break;
-    case 2:
+    case pfSmithImpedance:
         PressKindButton(smithzbtn);
         break;
-    case 5:
+    case pfPolar:
         PressKindButton(polarbtn);
         break;
-    case 6:
+    case pfTable:
         PressKindButton(ListBtn);
         break;
     }
-    PressButton({linbtn, logbtn}, SweepKind == 2 ? logbtn : linbtn);
+    PressButton({linbtn, logbtn}, SweepKind == fmLogarithmic ? logbtn : linbtn);
     PressToleranceButton(ToleranceMode);
     // The run draws the cursor after its sweep; the range has room for the
     // remembered position already.

@@ -17,7 +17,8 @@
 void TGraphwin::PressToleranceButton(int mode)
 {
     QToolButton* const buttons[] = {LowLimBtn, NominalBtn, HighLimBtn, RandomBtn, MonteCarloBtn};
-    QToolButton* pressed = mode >= -1 && mode <= 3 ? buttons[mode + 1] : nullptr;
+    QToolButton* pressed =
+        mode >= TolModeLower && mode <= TolModeMultiSweep ? buttons[mode - TolModeLower] : nullptr;
     PressButton({LowLimBtn, NominalBtn, HighLimBtn, RandomBtn, MonteCarloBtn}, pressed);
 }
 
@@ -30,22 +31,22 @@ void TGraphwin::SetToleranceMode(int mode, QToolButton* button)
 
 void TGraphwin::LowerLimit1Click()
 {
-    SetToleranceMode(-1, LowLimBtn);
+    SetToleranceMode(TolModeLower, LowLimBtn);
 }
 
 void TGraphwin::Nominal1Click()
 {
-    SetToleranceMode(0, NominalBtn);
+    SetToleranceMode(TolModeNominal, NominalBtn);
 }
 
 void TGraphwin::UpperLimit1Click()
 {
-    SetToleranceMode(1, HighLimBtn);
+    SetToleranceMode(TolModeUpper, HighLimBtn);
 }
 
 void TGraphwin::random1Click()
 {
-    SetToleranceMode(2, RandomBtn);
+    SetToleranceMode(TolModeRandom, RandomBtn);
 }
 
 void TGraphwin::LockForMultiSweep(bool locked)
@@ -87,8 +88,8 @@ void TGraphwin::MultiSweepRuns(int count)
         TGraphwin& w;
         ~TEndOfMultiSweep()
         {
-            ToleranceMode = SecondToleranceMode = 0;
-            w.PressToleranceButton(0);
+            ToleranceMode = SecondToleranceMode = TolModeNominal;
+            w.PressToleranceButton(TolModeNominal);
             w.LockForMultiSweep(false);
             // Close requests made meanwhile follow now.
             TakeDeferredRequests(
@@ -96,10 +97,10 @@ void TGraphwin::MultiSweepRuns(int count)
         }
     } end{*this};
     LockForMultiSweep(true);
-    PressToleranceButton(3);
+    PressToleranceButton(TolModeMultiSweep);
     EscPressed = false;
     StoredRuns = 0;
-    ToleranceMode = SecondToleranceMode = 2;
+    ToleranceMode = SecondToleranceMode = TolModeRandom;
     // A run that does not sweep has shown its message: one is enough.
     if (!RunSimulation())
         return;
@@ -110,14 +111,14 @@ void TGraphwin::MultiSweepRuns(int count)
         // Esc stops after the run in progress.
         if (EscPressed)
             break;
-        ToleranceMode = SecondToleranceMode = 3;
+        ToleranceMode = SecondToleranceMode = TolModeMultiSweep;
         if (!RunSimulation())
             return;
         StoreMultiSweepRun(r);
     }
     MultiSweepValid = true;
-    ToleranceMode = SecondToleranceMode = 0;
-    PressToleranceButton(0);
+    ToleranceMode = SecondToleranceMode = TolModeNominal;
+    PressToleranceButton(TolModeNominal);
     RunSimulation();
     // The nominal run cleared the overlay at its end.
     MultiSweepValid = true;

@@ -24,10 +24,10 @@ namespace {
 const char* UnitOf(int type)
 {
     switch (type) {
-    case 0:
-    case 3:
+    case ttVoltageDb:
+    case ttPowerDb:
         return "dB";
-    case 2:
+    case ttPhase:
         return "Deg";
     default:
         return "";
@@ -89,7 +89,7 @@ TGridSetup::TGridSetup(TGraphwin& graph) : TSetupDialog(graph, "Trace 1 setup")
     for (QRadioButton* r : {measS11, measS21, measS12, measS22})
         connect(r, &QRadioButton::clicked, this, [this] { SetupChanged = true; });
     const std::pair<QRadioButton*, int> typeRadios[] = {
-        {LogMag20, 0}, {logmag10, 3}, {LinMag, 1}, {Phase, 2}};
+        {LogMag20, ttVoltageDb}, {logmag10, ttPowerDb}, {LinMag, ttLinear}, {Phase, ttPhase}};
     for (auto [radio, type] : typeRadios)
         connect(radio, &QRadioButton::clicked, this, Guarded([this, type] {
                     SetupChanged = true;
@@ -122,23 +122,23 @@ void TGridSetup::Prepare(int trace, int focus)
     GridWork = trace == 2 ? TheSchema.Y2ax : TheSchema.Y1ax;
 
     QRadioButton* const params[] = {measS11, measS21, measS12, measS22};
-    if (GridWork.measwhat >= 1 && GridWork.measwhat <= 4)
-        params[GridWork.measwhat - 1]->setChecked(true);
+    if (GridWork.measwhat >= mwS11 && GridWork.measwhat <= mwS22)
+        params[GridWork.measwhat - mwS11]->setChecked(true);
     SetLimitText(dlgYmax, 2, GridWork.max);
     SetLimitText(DlgYmin, 2, GridWork.min);
 
     QRadioButton* type = nullptr;
     switch (GridWork.tracetype) {
-    case 0:
+    case ttVoltageDb:
         type = LogMag20;
         break;
-    case 1:
+    case ttLinear:
         type = LinMag;
         break;
-    case 2:
+    case ttPhase:
         type = Phase;
         break;
-    case 3:
+    case ttPowerDb:
         type = logmag10;
         break;
     }
@@ -183,18 +183,20 @@ void TGridSetup::ShowTypeLimits(int type)
 
 void TGridSetup::OKBtnClick()
 {
-    const std::pair<QRadioButton*, int> params[] = {{measS11, 1}, {measS21, 2}, {measS12, 3}, {measS22, 4}};
+    const std::pair<QRadioButton*, int> params[] = {
+        {measS11, mwS11}, {measS21, mwS21}, {measS12, mwS12}, {measS22, mwS22}};
     for (auto [radio, code] : params)
         if (radio->isChecked())
             GridWork.measwhat = code;
-    const std::pair<QRadioButton*, int> types[] = {{logmag10, 3}, {LogMag20, 0}, {LinMag, 1}, {Phase, 2}};
+    const std::pair<QRadioButton*, int> types[] = {
+        {logmag10, ttPowerDb}, {LogMag20, ttVoltageDb}, {LinMag, ttLinear}, {Phase, ttPhase}};
     for (auto [radio, type] : types)
         if (radio->isChecked())
             GridWork.tracetype = type;
 
     const double max = StrToNumber(dlgYmax->text().toStdString());
     const double min = StrToNumber(DlgYmin->text().toStdString());
-    if (GridWork.tracetype >= 0 && GridWork.tracetype <= 3) {
+    if (GridWork.tracetype >= ttVoltageDb && GridWork.tracetype <= ttPowerDb) {
         TminMax& pair = RememberedPair(TheSchema, GridWork.tracetype);
         if (MaxEdited)
             pair.max = max;

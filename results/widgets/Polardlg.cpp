@@ -50,11 +50,11 @@ void TPolarSetup::Prepare(int focus)
     PolarChanged = false;
     QRadioButton* const radios[] = {S11, S21, S12, S22};
     const int m = TheSchema.polarmeaswhat;
-    if (m >= 1 && m <= 4)
-        radios[m - 1]->setChecked(true);
+    if (m >= mwS11 && m <= mwS22)
+        radios[m - mwS11]->setChecked(true);
     Edit1->setText(QString::fromStdString(FormatGeneral(PolarFullScale(TheSchema, m))));
-    if (focus == 1 && m >= 1 && m <= 4) {
-        radios[m - 1]->setFocus();
+    if (focus == 1 && m >= mwS11 && m <= mwS22) {
+        radios[m - mwS11]->setFocus();
     } else {
         Edit1->setFocus();
         Edit1->selectAll();
@@ -63,7 +63,7 @@ void TPolarSetup::Prepare(int focus)
 
 void TPolarSetup::OKBtnClick()
 {
-    const std::pair<QRadioButton*, int> radios[] = {{S11, 1}, {S21, 2}, {S12, 3}, {S22, 4}};
+    const std::pair<QRadioButton*, int> radios[] = {{S11, mwS11}, {S21, mwS21}, {S12, mwS12}, {S22, mwS22}};
     for (auto [radio, code] : radios)
         if (radio->isChecked()) {
             TheSchema.polarmeaswhat = code;

@@ -262,7 +262,7 @@ void TPrntPrev::DrawPage(TCanvas& canvas, int PW, int PH, int PWp, int PHp, int 
         DrawSchematicPage(canvas, TheSchema, PW, PH, PWp, PHp, PrintScale, divisor, caption, style);
         return;
     }
-    if (GraphKind == 6) {
+    if (GraphKind == pfTable) {
         DrawTablePage(canvas, *graph_.DataTable(), PH, PWp, PHp, caption, printer, newPage);
         return;
     }
@@ -303,7 +303,7 @@ TPrintKind TPrntPrev::PrintKind() const
 {
     if (PrintSchematic)
         return TPrintKind::Schematic;
-    return GraphKind == 6 ? TPrintKind::Table : TPrintKind::Graph;
+    return GraphKind == pfTable ? TPrintKind::Table : TPrintKind::Graph;
 }
 
 TBox TPrntPrev::PageArea() const

@@ -116,8 +116,8 @@ TEST_F(GraphCommandsTest, ChartSweepAndToleranceButtonsShowTheirChoice)
         int plotformat;
         bool trace2;
     };
-    for (const Case& c : {Case{w.smithzbtn, 2, false}, Case{w.polarbtn, 5, false}, Case{w.ListBtn, 6, false},
-                          Case{w.sqrgridbtn, 1, true}}) {
+    for (const Case& c : {Case{w.smithzbtn, pfSmithImpedance, false}, Case{w.polarbtn, pfPolar, false},
+                          Case{w.ListBtn, pfTable, false}, Case{w.sqrgridbtn, pfRectangular, true}}) {
         runs = 0;
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(runs, 1);
@@ -125,27 +125,29 @@ TEST_F(GraphCommandsTest, ChartSweepAndToleranceButtonsShowTheirChoice)
         EXPECT_EQ(GraphKind, c.plotformat);
         for (QToolButton* b : {w.sqrgridbtn, w.smithzbtn, w.polarbtn, w.ListBtn})
             EXPECT_EQ(b->isChecked(), b == c.button) << c.plotformat;
-        EXPECT_EQ(w.StringGrid1->isVisible(), c.plotformat == 6);
+        EXPECT_EQ(w.StringGrid1->isVisible(), c.plotformat == pfTable);
         EXPECT_EQ(w.Trace22->isEnabled(), c.trace2) << c.plotformat;
     }
     // Smith Y and Z/Y have no button of their own: the repaint releases them all.
     Action("SmithY1")->trigger();
-    EXPECT_EQ(GraphKind, 3);
+    EXPECT_EQ(GraphKind, pfSmithAdmittance);
     for (QToolButton* b : {w.sqrgridbtn, w.smithzbtn, w.polarbtn, w.ListBtn})
         EXPECT_FALSE(b->isChecked());
     Action("Squaregrid1")->trigger();
 
     QTest::mouseClick(w.linbtn, Qt::LeftButton);
-    EXPECT_EQ(TheSchema.Xax.freqmode, 1);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLinear);
     EXPECT_TRUE(w.linbtn->isChecked());
     EXPECT_FALSE(w.logbtn->isChecked());
     QTest::mouseClick(w.logbtn, Qt::LeftButton);
-    EXPECT_EQ(TheSchema.Xax.freqmode, 2);
-    EXPECT_EQ(SweepKind, 2);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLogarithmic);
+    EXPECT_EQ(SweepKind, fmLogarithmic);
     EXPECT_TRUE(w.logbtn->isChecked());
 
-    const std::pair<QToolButton*, int> modes[] = {
-        {w.LowLimBtn, -1}, {w.HighLimBtn, 1}, {w.RandomBtn, 2}, {w.NominalBtn, 0}};
+    const std::pair<QToolButton*, int> modes[] = {{w.LowLimBtn, TolModeLower},
+                                                  {w.HighLimBtn, TolModeUpper},
+                                                  {w.RandomBtn, TolModeRandom},
+                                                  {w.NominalBtn, TolModeNominal}};
     for (auto [button, mode] : modes) {
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(ToleranceMode, mode);
@@ -175,7 +177,7 @@ TEST_F(GraphCommandsTest, DisplayTypesRememberTheirLimits)
 
     // dB -> linear -> dB brings the dB limits back.
     PickType(w.ComboBox1, "Linear V");
-    EXPECT_EQ(TheSchema.Y1ax.tracetype, 1);
+    EXPECT_EQ(TheSchema.Y1ax.tracetype, ttLinear);
     EXPECT_EQ(TheSchema.Y1ax.max, 1);
     EXPECT_EQ(TheSchema.Y1ax.min, 0);
     EXPECT_EQ(w.RealEdit2->text(), "1");
@@ -189,13 +191,13 @@ TEST_F(GraphCommandsTest, DisplayTypesRememberTheirLimits)
     EXPECT_EQ(TheSchema.Y1ax.min, -60);
     EXPECT_EQ(TheSchema.mmdB.min, -60);
     PickType(w.ComboBox1, "10Log(P)");
-    EXPECT_EQ(TheSchema.Y1ax.tracetype, 3);
+    EXPECT_EQ(TheSchema.Y1ax.tracetype, ttPowerDb);
     EXPECT_EQ(TheSchema.Y1ax.min, -60);
 
     // Limits typed on group delay reach its pair only when the type changes.
-    TheSchema.Y1ax.measwhat = 2;
+    TheSchema.Y1ax.measwhat = mwS21;
     PickType(w.ComboBox1, "GrpDelay");
-    EXPECT_EQ(TheSchema.Y1ax.tracetype, 4);
+    EXPECT_EQ(TheSchema.Y1ax.tracetype, ttGroupDelay);
     EXPECT_EQ(w.RealEdit2->text(), "1us");
     TypeInto(w.RealEdit2, "50n");
     EXPECT_EQ(TheSchema.Y1ax.max, 50e-9);
@@ -207,12 +209,12 @@ TEST_F(GraphCommandsTest, DisplayTypesRememberTheirLimits)
     EXPECT_EQ(w.RealEdit2->text(), "180deg");
 
     // Group delay of a reflection moves the trace to S21.
-    TheSchema.Y2ax.measwhat = 1;
+    TheSchema.Y2ax.measwhat = mwS11;
     w.Repaint();
     runs = 0;
     PickType(w.ComboBox2, "GrpDelay");
-    EXPECT_EQ(TheSchema.Y2ax.tracetype, 4);
-    EXPECT_EQ(TheSchema.Y2ax.measwhat, 2);
+    EXPECT_EQ(TheSchema.Y2ax.tracetype, ttGroupDelay);
+    EXPECT_EQ(TheSchema.Y2ax.measwhat, mwS21);
     EXPECT_TRUE(w.RadioButton6->isChecked());
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(w.focusWidget(), w.ScrollBar1);
@@ -227,36 +229,36 @@ TEST_F(GraphCommandsTest, DisplayTypesRememberTheirLimits)
 TEST_F(GraphCommandsTest, ParameterRadiosChooseTheChart)
 {
     ShowActive();
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.polarmeaswhat = mwS11;
     w.SmithZ1Click();
     QTest::mouseClick(w.RadioButton2, Qt::LeftButton);
-    EXPECT_EQ(TheSchema.polarmeaswhat, 2);
-    EXPECT_EQ(GraphKind, 5);
+    EXPECT_EQ(TheSchema.polarmeaswhat, mwS21);
+    EXPECT_EQ(GraphKind, pfPolar);
     EXPECT_TRUE(w.polarbtn->isChecked());
 
     w.SmithY1Click();
     QTest::mouseClick(w.RadioButton1, Qt::LeftButton);
-    EXPECT_EQ(TheSchema.polarmeaswhat, 1);
-    EXPECT_EQ(GraphKind, 2);
+    EXPECT_EQ(TheSchema.polarmeaswhat, mwS11);
+    EXPECT_EQ(GraphKind, pfSmithImpedance);
 
     // On the rectangular plot the radios pick each trace's parameter.
     w.SqrgridClick();
     runs = 0;
     QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
     QTest::mouseClick(w.RadioButton8, Qt::LeftButton);
-    EXPECT_EQ(TheSchema.Y1ax.measwhat, 3);
-    EXPECT_EQ(TheSchema.Y2ax.measwhat, 4);
-    EXPECT_EQ(GraphKind, 1);
+    EXPECT_EQ(TheSchema.Y1ax.measwhat, mwS12);
+    EXPECT_EQ(TheSchema.Y2ax.measwhat, mwS22);
+    EXPECT_EQ(GraphKind, pfRectangular);
     EXPECT_EQ(runs, 2);
 
     // On a chart the top edit sets the full scale of the shown parameter.
     w.Polar1Click();
-    TheSchema.polarmeaswhat = 2;
+    TheSchema.polarmeaswhat = mwS21;
     w.Repaint();
     TypeInto(w.RealEdit2, "2");
     EXPECT_EQ(TheSchema.polarS21mag, 2);
     EXPECT_EQ(FullScale, 2);
-    EXPECT_EQ(GraphKind, 5);
+    EXPECT_EQ(GraphKind, pfPolar);
 }
 
 TEST_F(GraphCommandsTest, PointsAndFrequencyEdits)
@@ -312,7 +314,7 @@ TEST_F(GraphCommandsTest, SaveResultsNeedsFiftyOhmPorts)
         EXPECT_EQ(boxes.Shown()[0].symbol, MsgSymbol::Error);
         EXPECT_EQ(runs, 0);
         EXPECT_TRUE(files.Requests().empty());
-        EXPECT_EQ(TheSchema.plotformat, 1);
+        EXPECT_EQ(TheSchema.plotformat, pfRectangular);
         EXPECT_EQ(TheSchema.drawdat.P2.Zo, 75);
     }
 
@@ -324,7 +326,7 @@ TEST_F(GraphCommandsTest, SaveResultsNeedsFiftyOhmPorts)
     Action("SaveResultsasSparameterfile1")->trigger();
     ASSERT_EQ(files.Requests().size(), 1u);
     EXPECT_EQ(files.Requests()[0].request.title, "Save results as S Parameter File");
-    EXPECT_EQ(TheSchema.plotformat, 1);
+    EXPECT_EQ(TheSchema.plotformat, pfRectangular);
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -393,8 +395,8 @@ TEST_F(GraphCommandsTest, KeysDisableTheMainWindowWhileHeld)
 TEST_F(GraphCommandsTest, ShowAndCloseKeepTheCursorPosition)
 {
     TheSchema.cursorpos = 51;
-    TheSchema.plotformat = 5;
-    ToleranceMode = 1;
+    TheSchema.plotformat = pfPolar;
+    ToleranceMode = TolModeUpper;
     w.show();
     EXPECT_EQ(w.ScrollBar1->value(), 51);
     EXPECT_TRUE(w.polarbtn->isChecked());

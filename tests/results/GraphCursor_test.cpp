@@ -112,7 +112,7 @@ class StabilityTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        StoreStartPlot(2, 1);
+        StoreStartPlot(pfSmithImpedance, fmLinear);
         TRecordingCanvas grid;
         DrawGraph(grid, 0, 0, 300, 300, false);
     }

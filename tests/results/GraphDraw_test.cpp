@@ -61,7 +61,7 @@ protected:
 
 TEST_F(GraphDrawTest, SmithImpedanceChartOf400By300)
 {
-    Start(2, 1, 1e6, 2e6);
+    Start(pfSmithImpedance, fmLinear, 1e6, 2e6);
     TRecordingCanvas c;
     DrawGraph(c, 0, 0, 400, 300, false);
     EXPECT_EQ(ChartRadius, 140);
@@ -92,13 +92,13 @@ TEST_F(GraphDrawTest, SmithImpedanceChartOf400By300)
 
 TEST_F(GraphDrawTest, SmithAdmittanceAndBothAreMirrored)
 {
-    Start(3, 1, 1e6, 2e6);
+    Start(pfSmithAdmittance, fmLinear, 1e6, 2e6);
     TRecordingCanvas y;
     DrawGraph(y, 0, 0, 400, 300, false);
     EXPECT_TRUE(HasOp(y, TCanvasOpKind::Ellipse, {{270, 45}, {60, 255}}, Minor));
     EXPECT_TRUE(HasOp(y, TCanvasOpKind::Arc, {{130, 10}, {-10, 150}, {60, 150}, {151, 10}}, Minor));
 
-    Start(4, 1, 1e6, 2e6);
+    Start(pfSmithBoth, fmLinear, 1e6, 2e6);
     TRecordingCanvas zy;
     DrawGraph(zy, 0, 0, 400, 300, false);
     EXPECT_EQ(zy.OpsOf(TCanvasOpKind::Arc).size(), 12u);
@@ -110,7 +110,7 @@ TEST_F(GraphDrawTest, SmithAdmittanceAndBothAreMirrored)
 
 TEST_F(GraphDrawTest, FullScaleTwoDrawsTheUnitCircleAtHalfRadius)
 {
-    Start(2, 1, 1e6, 2e6);
+    Start(pfSmithImpedance, fmLinear, 1e6, 2e6);
     FullScale = 2;
     TRecordingCanvas z;
     DrawGraph(z, 0, 0, 400, 300, false);
@@ -119,7 +119,7 @@ TEST_F(GraphDrawTest, FullScaleTwoDrawsTheUnitCircleAtHalfRadius)
     // The axis through the pivot at reflection coefficient +1.
     EXPECT_TRUE(HasOp(z, TCanvasOpKind::Line, {{270, 0}, {270, 300}}, Minor));
 
-    Start(3, 1, 1e6, 2e6);
+    Start(pfSmithAdmittance, fmLinear, 1e6, 2e6);
     FullScale = 2;
     TRecordingCanvas y;
     DrawGraph(y, 0, 0, 400, 300, false);
@@ -129,7 +129,7 @@ TEST_F(GraphDrawTest, FullScaleTwoDrawsTheUnitCircleAtHalfRadius)
 
 TEST_F(GraphDrawTest, PolarChartRings)
 {
-    Start(5, 1, 1e6, 2e6);
+    Start(pfPolar, fmLinear, 1e6, 2e6);
     TRecordingCanvas c;
     DrawGraph(c, 0, 0, 400, 300, false);
     EXPECT_TRUE(HasOp(c, TCanvasOpKind::Ellipse, {{60, 10}, {340, 290}}, Minor));
@@ -140,7 +140,7 @@ TEST_F(GraphDrawTest, PolarChartRings)
 
 TEST_F(GraphDrawTest, LogarithmicAxisFrom1500HzTo2500kHz)
 {
-    Start(1, 2, 1500, 2.5e6);
+    Start(pfRectangular, fmLogarithmic, 1500, 2.5e6);
     TRecordingCanvas c;
     DrawGraph(c, 0, 0, 1000, 500, false);
     EXPECT_NEAR(LogFreqScale, 310.38, 0.005);
@@ -158,7 +158,7 @@ TEST_F(GraphDrawTest, LogarithmicAxisFrom1500HzTo2500kHz)
 
 TEST_F(GraphDrawTest, LogarithmicStartBelowOnePicohertzIsRaised)
 {
-    Start(1, 2, 0, 1e3);
+    Start(pfRectangular, fmLogarithmic, 0, 1e3);
     TRecordingCanvas c;
     DrawGraph(c, 0, 0, 1000, 500, false);
     EXPECT_DOUBLE_EQ(FreqStart, 1e-12);
@@ -170,7 +170,7 @@ TEST_F(GraphDrawTest, LogarithmicStartBelowOnePicohertzIsRaised)
 // along row H - 1, the last row of the plot, so that both edges show.
 TEST_F(GraphDrawTest, TracesAreClampedToThePlotEdge)
 {
-    Start(1, 1, 1e6, 2e6);
+    Start(pfRectangular, fmLinear, 1e6, 2e6);
     StoreAddPoint({1e6, 1e6, -1e6});
     StoreAddPoint({1.5e6, 10, -40});
     StoreAddPoint({2e6, -15, -1e300});
@@ -195,7 +195,7 @@ TEST_F(GraphDrawTest, TracesAreClampedToThePlotEdge)
 
 TEST_F(GraphDrawTest, OnePointDrawsOnlyTheGrid)
 {
-    Start(1, 1, 1e6, 2e6);
+    Start(pfRectangular, fmLinear, 1e6, 2e6);
     StoreAddPoint({1e6, 0, 0});
     TRecordingCanvas c;
     DrawGraph(c, 0, 0, 400, 300, false);
@@ -205,7 +205,7 @@ TEST_F(GraphDrawTest, OnePointDrawsOnlyTheGrid)
 
 TEST_F(GraphDrawTest, EmptyRangesGiveFiniteCoordinates)
 {
-    Start(1, 1, 1e6, 1e6);
+    Start(pfRectangular, fmLinear, 1e6, 1e6);
     StoreSetTrace1Limits(5, 5);
     StoreAddPoint({1e6, 5, 0});
     StoreAddPoint({1e6, 7, 0});
@@ -221,7 +221,7 @@ TEST_F(GraphDrawTest, EmptyRangesGiveFiniteCoordinates)
             EXPECT_LE(p.y, 300);
         }
 
-    Start(2, 1, 1e6, 2e6);
+    Start(pfSmithImpedance, fmLinear, 1e6, 2e6);
     FullScale = 0;
     StoreAddPoint({1e6, 0.5, 0.5});
     StoreAddPoint({2e6, -0.5, 0.5});
@@ -235,7 +235,7 @@ TEST_F(GraphDrawTest, EmptyRangesGiveFiniteCoordinates)
 
 TEST_F(GraphDrawTest, MultiSweepOverlayIsDrawnInverseUnderTheNominalTraces)
 {
-    Start(1, 1, 1e6, 2e6);
+    Start(pfRectangular, fmLinear, 1e6, 2e6);
     StoreAddPoint({1e6, 0, 0});
     StoreAddPoint({2e6, 0, 0});
     MultiSweepStore.Resize(3, 3);
@@ -256,7 +256,7 @@ TEST_F(GraphDrawTest, MultiSweepOverlayIsDrawnInverseUnderTheNominalTraces)
 
 TEST_F(GraphDrawTest, PrinterPenGrowsWithTheRectangle)
 {
-    Start(1, 1, 1e6, 2e6);
+    Start(pfRectangular, fmLinear, 1e6, 2e6);
     TRecordingCanvas c;
     DrawGraph(c, 100, 200, 4000, 3000, true);
     for (const TCanvasOp& op : c.ops)

@@ -110,7 +110,7 @@ protected:
 
 TEST_F(GraphLayoutTest, RectangularPlotWithTheRangeWarning)
 {
-    Run(1);
+    Run(pfRectangular);
     w.show();
     w.SetRangeWarning(true);
     w.Label14->show();
@@ -131,8 +131,8 @@ TEST_F(GraphLayoutTest, RectangularPlotWithTheRangeWarning)
 
 TEST_F(GraphLayoutTest, SmithChartReflectionReadoutsAndStabilityLegend)
 {
-    TheSchema.polarmeaswhat = 1;
-    Run(2);
+    TheSchema.polarmeaswhat = mwS11;
+    Run(pfSmithImpedance);
     w.show();
     ASSERT_TRUE(w.Label15->isVisible());
     ExpectReadableEverywhere("smith_s11", {1, 60, 100, 150, 201});
@@ -149,18 +149,18 @@ TEST_F(GraphLayoutTest, SmithChartReflectionReadoutsAndStabilityLegend)
 
 TEST_F(GraphLayoutTest, ChartsOfTransmissionAndOutputReflection)
 {
-    TheSchema.polarmeaswhat = 2;
-    Run(5);
+    TheSchema.polarmeaswhat = mwS21;
+    Run(pfPolar);
     w.show();
     ExpectReadableEverywhere("polar_s21", {1, 100, 201});
-    TheSchema.polarmeaswhat = 4;
-    Run(3);
+    TheSchema.polarmeaswhat = mwS22;
+    Run(pfSmithAdmittance);
     ExpectReadableEverywhere("smith_y_s22", {1, 100, 201});
 }
 
 TEST_F(GraphLayoutTest, DataListShowsEveryHeadingAndValueWhole)
 {
-    Run(6);
+    Run(pfTable);
     w.show();
     // The widest texts of the default format beside the filter's own rows.
     TDataTable* table = w.DataTable();

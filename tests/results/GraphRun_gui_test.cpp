@@ -77,7 +77,7 @@ protected:
 
 TEST_F(GraphRunTest, RectangularPlotOfTheFilter)
 {
-    Run(1);
+    Run(pfRectangular);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(PointCount, 201);
     EXPECT_EQ(w.ScrollBar1->maximum(), 201);
@@ -128,7 +128,7 @@ TEST_F(GraphRunTest, AnIntervalCountAtTheIntegersEndSweepsFiveHundredAndOnePoint
     WriteAll(path, text);
     LoadSchemaFile(TheSchema, path);
     QFile::remove(QString::fromStdString(path));
-    Run(1);
+    Run(pfRectangular);
     EXPECT_EQ(TheSchema.Xax.numpoints, 500);
     EXPECT_EQ(PointCount, 501);
     EXPECT_EQ(w.RealEdit7->text(), "501 points");
@@ -138,8 +138,8 @@ TEST_F(GraphRunTest, AnIntervalCountAtTheIntegersEndSweepsFiveHundredAndOnePoint
 TEST_F(GraphRunTest, ChartsAndTableOfTheFilter)
 {
     const char* names[] = {"", "", "smith_z", "smith_y", "smith_zy", "polar"};
-    for (int kind = 2; kind <= 5; ++kind) {
-        TheSchema.polarmeaswhat = 1;
+    for (int kind = pfSmithImpedance; kind <= pfPolar; ++kind) {
+        TheSchema.polarmeaswhat = mwS11;
         Run(kind);
         EXPECT_EQ(PointCount, 201);
         EXPECT_EQ(GraphKind, kind);
@@ -152,15 +152,15 @@ TEST_F(GraphRunTest, ChartsAndTableOfTheFilter)
     }
 
     // S21 on the polar chart at full scale 10 (as the example keeps it).
-    TheSchema.polarmeaswhat = 2;
-    Run(5);
+    TheSchema.polarmeaswhat = mwS21;
+    Run(pfPolar);
     EXPECT_DOUBLE_EQ(FullScale, 10);
     MoveCursor(101);
     EXPECT_NEAR(StrToEng(w.SeriesR->text().toStdString()), ButterworthS21dB(SweepFreq(101)), 0.1);
     EXPECT_NEAR(StrToEng(w.ParallelR->text().toStdString()), ButterworthS21dB(SweepFreq(101)), 0.1);
     Screenshot("polar_s21");
 
-    Run(6);
+    Run(pfTable);
     EXPECT_EQ(PointCount, 0);
     EXPECT_TRUE(w.StringGrid1->isVisible());
     ASSERT_EQ(w.StringGrid1->rowCount(), 202);
@@ -178,15 +178,15 @@ TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
 {
     auto start = [] {
         circuit::Reset(TheSchema);
-        TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
-        TheSchema.polarmeaswhat = 1;
+        TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
+        TheSchema.polarmeaswhat = mwS11;
         circuit::Port1(TheSchema, 100, 100);
     };
 
     // 25 ohms: G = -1/3.
     start();
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(25));
-    Run(2);
+    Run(pfSmithImpedance);
     MoveCursor(1);
     EXPECT_EQ(w.Label1->text(), "f=1MHz");
     EXPECT_EQ(w.Label2->text(), "0.33");
@@ -199,7 +199,7 @@ TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
     start();
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(100));
     circuit::Shunt(TheSchema, ctInductor, 140, 100, circuit::Val(50 / (2 * std::numbers::pi * 1e6)));
-    Run(2);
+    Run(pfSmithImpedance);
     MoveCursor(1);
     EXPECT_EQ(w.Label2->text(), "0.45");
     EXPECT_EQ(w.Label3->text(), "26.57Deg");
@@ -221,7 +221,7 @@ TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
     // Nearly open, 100 Gohm: G = 1 - 1e-9.
     start();
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(1e11));
-    Run(3);
+    Run(pfSmithAdmittance);
     MoveCursor(1);
     EXPECT_EQ(w.Label2->text(), "1");
     EXPECT_EQ(w.SeriesR->text(), " 100GR");
@@ -231,7 +231,7 @@ TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
     // Nearly shorted, 2 uohm: G = -1 + 8e-8.
     start();
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(2e-6));
-    Run(5);
+    Run(pfPolar);
     MoveCursor(1);
     EXPECT_EQ(w.Label2->text(), "1");
     EXPECT_EQ(w.SeriesR->text(), " 2uR");
@@ -244,20 +244,20 @@ TEST_F(GraphRunTest, LoadsOnPortOneReadBackAtTheCursor)
 TEST_F(GraphRunTest, MatchedPadShowsNoUnstableArea)
 {
     circuit::Reset(TheSchema);
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, fmLinear};
+    TheSchema.polarmeaswhat = mwS11;
     // Pi pad for 50 ohms: 61.11 ohms shunt, 247.5 ohms series.
     circuit::Port1(TheSchema, 100, 100);
     circuit::Shunt(TheSchema, ctResistor, 100, 100, circuit::Val(61.111));
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(247.5));
     circuit::Shunt(TheSchema, ctResistor, 140, 100, circuit::Val(61.111));
     circuit::Port2(TheSchema, 140, 100);
-    Run(2);
+    Run(pfSmithImpedance);
     MoveCursor(3);
     const QImage plain = w.PaintBox1->Image().copy();
 
     CirclesOn = true;
-    Run(2);
+    Run(pfSmithImpedance);
     MoveCursor(2);
     MoveCursor(3);
     EXPECT_TRUE(w.Label15->isVisible());
@@ -272,15 +272,15 @@ TEST_F(GraphRunTest, MatchedPadShowsNoUnstableArea)
 TEST_F(GraphRunTest, NegativeResistanceHatchesTheUnstableSources)
 {
     circuit::Reset(TheSchema);
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, fmLinear};
+    TheSchema.polarmeaswhat = mwS11;
     circuit::Port1(TheSchema, 100, 100);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(-25));
     circuit::Port2(TheSchema, 140, 100);
-    Run(2);
+    Run(pfSmithImpedance);
     const QImage plain = w.PaintBox1->Image().copy();
     CirclesOn = true;
-    Run(2);
+    Run(pfSmithImpedance);
     const QImage hatched = w.PaintBox1->Image().copy();
     CirclesOn = false;
     Screenshot("negative_resistance_stability");
@@ -308,18 +308,18 @@ TEST_F(GraphRunTest, NegativeResistanceHatchesTheUnstableSources)
 TEST_F(GraphRunTest, TransmissionDecibelsBetween50And75Ohms)
 {
     circuit::Reset(TheSchema);
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, 1};
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 1, false, fmLinear};
     circuit::Port1(TheSchema, 100, 100, 50);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(1e-6));
     circuit::Port2(TheSchema, 140, 100, 75);
-    TheSchema.polarmeaswhat = 2;
-    Run(5);
+    TheSchema.polarmeaswhat = mwS21;
+    Run(pfPolar);
     MoveCursor(1);
     EXPECT_EQ(w.Label2->text(), "0.98");
     EXPECT_EQ(w.SeriesR->text(), " 1.58dB");
     EXPECT_EQ(w.ParallelR->text(), " -0.18dB");
-    TheSchema.polarmeaswhat = 3;
-    Run(5);
+    TheSchema.polarmeaswhat = mwS12;
+    Run(pfPolar);
     MoveCursor(1);
     EXPECT_EQ(w.Label2->text(), "0.98");
     EXPECT_EQ(w.SeriesR->text(), " -1.94dB");

@@ -46,11 +46,11 @@ protected:
         TheSchema.Xax.min = 1e6;
         TheSchema.Xax.max = 2e6;
         TheSchema.Xax.numpoints = 10;
-        TheSchema.Xax.freqmode = 1;
+        TheSchema.Xax.freqmode = fmLinear;
         TheSchema.Y1ax = {-40, 10, 2, 0};
         TheSchema.Y2ax = {-40, 10, 1, 0};
         TheSchema.polarS11mag = TheSchema.polarS21mag = TheSchema.polarS12mag = TheSchema.polarS22mag = 1;
-        TheSchema.polarmeaswhat = 1;
+        TheSchema.polarmeaswhat = mwS11;
         TheSchema.drawdat.P1.Zo = 50;
         TheSchema.drawdat.P2.Zo = 50;
         w.resize(820, 560);
@@ -116,7 +116,7 @@ protected:
 TEST_F(GraphWindowTest, RectangularRunDrawsTracesAndCursor)
 {
     // Trace 1 flat at -15 dB, the middle of -40..10; trace 2 rising from -40 to 10.
-    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    Run(pfRectangular, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
     EXPECT_EQ(PointCount, 11);
     EXPECT_EQ(w.windowTitle(), "Tarvo99 - test.cct");
     EXPECT_TRUE(w.sqrgridbtn->isChecked());
@@ -159,7 +159,7 @@ TEST_F(GraphWindowTest, RectangularRunDrawsTracesAndCursor)
 
 TEST_F(GraphWindowTest, FirstPointDrawsOnlyTheGrid)
 {
-    Run(1, {{1e6, -15, -15}});
+    Run(pfRectangular, {{1e6, -15, -15}});
     EXPECT_EQ(PointCount, 1);
     const QImage& img = Picture();
     for (int y = 0; y < img.height(); ++y)
@@ -172,7 +172,7 @@ TEST_F(GraphWindowTest, SmithChartReadoutsAtTheCursor)
     // A trace along Im = 0.5, then the cursor point 0.2 - j0.3 at 2 MHz.
     auto points = Sweep([](int i, double f) { return TestPoint{f, -0.5 + 0.1 * i, 0.5}; });
     points.back() = {2e6, 0.2, -0.3};
-    Run(2, points);
+    Run(pfSmithImpedance, points);
     EXPECT_TRUE(w.smithzbtn->isChecked());
     EXPECT_TRUE(w.RadioButton1->isChecked());
     EXPECT_FALSE(w.ComboBox1->isVisible());
@@ -208,7 +208,7 @@ TEST_F(GraphWindowTest, LoadOf100PlusJ50OnEveryChart)
 {
     // 100 + j50 on 50 ohms: G = (1 + j) / (3 + j) = 0.4 + j0.2, |G| = 0.4472 at
     // 26.57 degrees; the same point on the impedance, admittance and polar charts.
-    for (int kind : {2, 3, 5}) {
+    for (int kind : {pfSmithImpedance, pfSmithAdmittance, pfPolar}) {
         Run(kind, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
         MoveCursor(1);
         const QImage& img = Picture();
@@ -233,9 +233,9 @@ TEST_F(GraphWindowTest, LoadOf100PlusJ50OnEveryChart)
 
     // S22 reads on port 2's 75 ohms: 150 + j75, Y = 5.333 - j2.667 mS; at
     // 2 MHz 75 / (2 pi 2 MHz) in series and 375 / (2 pi 2 MHz) in parallel.
-    TheSchema.polarmeaswhat = 4;
+    TheSchema.polarmeaswhat = mwS22;
     TheSchema.drawdat.P2.Zo = 75;
-    Run(2, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
+    Run(pfSmithImpedance, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
     MoveCursor(11);
     EXPECT_TRUE(w.RadioButton4->isChecked());
     EXPECT_EQ(w.ChartZo->text(), "75R");
@@ -270,21 +270,21 @@ TEST_F(GraphWindowTest, CursorOnAPrinterRectangle)
     using Boxes = std::vector<std::vector<TCanvasPoint>>;
 
     // 1 to 2 MHz over 4000 pixels, -40..10 dB over 3000: -15 dB at 1500, -40 dB at 3000.
-    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    Run(pfRectangular, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
     EXPECT_EQ(markers(1), (Boxes{{{90, 1690}, {111, 1711}}, {{90, 3190}, {111, 3211}}}));
     // At 1.5 MHz both traces are at -15 dB: one marker.
     EXPECT_EQ(markers(6), (Boxes{{{2090, 1690}, {2111, 1711}}}));
 
     // Chart centre (2100, 1700), radius 1490: 0.4 + j0.2 lies at (2696, 1402).
-    Run(2, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
+    Run(pfSmithImpedance, Sweep([](int, double f) { return TestPoint{f, 0.4, 0.2}; }));
     EXPECT_EQ(markers(3), (Boxes{{{2686, 1392}, {2707, 1413}}}));
 }
 
 TEST_F(GraphWindowTest, TransmissionDecibelReadoutsWithUnequalPorts)
 {
-    TheSchema.polarmeaswhat = 2;
+    TheSchema.polarmeaswhat = mwS21;
     TheSchema.drawdat.P2.Zo = 75;
-    Run(5, Sweep([](int, double f) { return TestPoint{f, 0.3606, 0}; }));
+    Run(pfPolar, Sweep([](int, double f) { return TestPoint{f, 0.3606, 0}; }));
     EXPECT_TRUE(w.polarbtn->isChecked());
     EXPECT_TRUE(w.RadioButton2->isChecked());
     EXPECT_FALSE(w.SeriesX->isVisible());
@@ -302,7 +302,8 @@ TEST_F(GraphWindowTest, StabilityCircleFollowsTheCursor)
 {
     CirclesOn = true;
     // Unstable outside a small circle that moves with frequency.
-    Run(4, Sweep([](int i, double f) { return TestPoint{f, 0.3, 0.1 * (i - 5), 0.5, 0.05 * i, 0.15, -1}; }));
+    Run(pfSmithBoth,
+        Sweep([](int i, double f) { return TestPoint{f, 0.3, 0.1 * (i - 5), 0.5, 0.05 * i, 0.15, -1}; }));
     EXPECT_TRUE(w.Label15->isVisible());
     EXPECT_EQ(w.Label11->text(), "Port 1");
     Screenshot("smith_zy_stability");
@@ -310,7 +311,8 @@ TEST_F(GraphWindowTest, StabilityCircleFollowsTheCursor)
     MoveCursorAndCompare(9);
 
     TheSchema.polarS11mag = 2;
-    Run(3, Sweep([](int i, double f) { return TestPoint{f, 0.3, 0.1 * (i - 5), 0.5, 0.05 * i, 0.15, 1}; }));
+    Run(pfSmithAdmittance,
+        Sweep([](int i, double f) { return TestPoint{f, 0.3, 0.1 * (i - 5), 0.5, 0.05 * i, 0.15, 1}; }));
     Screenshot("smith_y_fullscale2");
     MoveCursorAndCompare(7);
 }
@@ -321,10 +323,10 @@ TEST_F(GraphWindowTest, DataListShowsTheTable)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Cell(0, 0), "Freq");
     EXPECT_EQ(table->Cell(8, 0), "S22 Ang");
-    TheSchema.plotformat = 6;
+    TheSchema.plotformat = pfTable;
     w.SetFreqRange(1e6, 2e6);
     w.ShowResults();
-    w.StartPlot(6, 1);
+    w.StartPlot(pfTable, fmLinear);
     table->SetRowCount(3);
     table->SetCell(0, 1, "1M");
     table->SetCell(1, 2, "0.5");
@@ -348,13 +350,13 @@ TEST_F(GraphWindowTest, DataListShowsTheTable)
 
 TEST_F(GraphWindowTest, LogarithmicSweepPressesTheLogButton)
 {
-    TheSchema.Xax.freqmode = 2;
+    TheSchema.Xax.freqmode = fmLogarithmic;
     TheSchema.Xax.min = 1e3;
     TheSchema.Xax.max = 1e6;
     std::vector<TestPoint> points;
     for (int i = 0; i <= 10; ++i)
         points.push_back({1e3 * std::pow(10.0, i * 0.3), -15, -30});
-    Run(1, points);
+    Run(pfRectangular, points);
     EXPECT_TRUE(w.logbtn->isChecked());
     EXPECT_FALSE(w.linbtn->isChecked());
     // 10 kHz lies a third of the way along three decades.
@@ -370,7 +372,7 @@ TEST_F(GraphWindowTest, FullSweepFillsTheStoreAndAnExtraPointIsDropped)
     std::vector<TestPoint> points;
     for (int i = 0; i <= 501; ++i)
         points.push_back({1e6 + i * 2e3, -15, -30});
-    Run(1, points);
+    Run(pfRectangular, points);
     EXPECT_EQ(PointCount, 501);
     EXPECT_EQ(GraphPoints[501].Freq, 1e6 + 500 * 2e3);
     EXPECT_EQ(w.ScrollBar1->maximum(), 501);
@@ -380,20 +382,20 @@ TEST_F(GraphWindowTest, FullSweepFillsTheStoreAndAnExtraPointIsDropped)
 
 TEST_F(GraphWindowTest, MultiSweepRunAddsToThePictureWithoutRefreshing)
 {
-    Run(1, Sweep([](int, double f) { return TestPoint{f, -15, -15}; }));
+    Run(pfRectangular, Sweep([](int, double f) { return TestPoint{f, -15, -15}; }));
     const QImage& img = Picture();
     const int H = img.height();
     auto y = [H](double dB) { return static_cast<int>(std::nearbyint(H - (dB + 40) * H / 50)); };
     const int x = img.width() / 3;
     ASSERT_EQ(img.pixel(x, y(-15)), Blue);
 
-    ToleranceMode = 3;
-    w.StartPlot(1, 1);
+    ToleranceMode = TolModeMultiSweep;
+    w.StartPlot(pfRectangular, fmLinear);
     for (const TestPoint& p : Sweep([](int, double f) { return TestPoint{f, -30, -30}; }))
         w.AddPoint(p.f, p.y1, p.y2, 0, 0, 0, 1);
     EXPECT_EQ(img.pixel(x, y(-15)), Blue);
     EXPECT_EQ(img.pixel(x, y(-30)), Blue);
-    ToleranceMode = 0;
+    ToleranceMode = TolModeNominal;
 }
 
 TEST_F(GraphWindowTest, GrowingTheWindowKeepsBothAxisPanelsInShape)
@@ -401,7 +403,7 @@ TEST_F(GraphWindowTest, GrowingTheWindowKeepsBothAxisPanelsInShape)
     // Colours read after the window was made, as the configuration is at start-up.
     Environment.trace1color = 0x00FF00;
     Environment.trace2color = 0x00FFFF;
-    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    Run(pfRectangular, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
     w.resize(1000, 800);
     QApplication::processEvents();
     Screenshot("grown");
@@ -423,7 +425,7 @@ TEST_F(GraphWindowTest, GrowingTheWindowKeepsBothAxisPanelsInShape)
 TEST_F(GraphWindowTest, TracesBeyondTheLimitsShowOnTheEdgeRows)
 {
     // Trace 1 at the lower limit and below it, trace 2 above the upper limit.
-    Run(1, Sweep([](int i, double f) { return TestPoint{f, i < 5 ? -40.0 : -60.0, 25}; }));
+    Run(pfRectangular, Sweep([](int i, double f) { return TestPoint{f, i < 5 ? -40.0 : -60.0, 25}; }));
     for (bool repainted : {false, true}) {
         if (repainted)
             w.Repaint();
@@ -440,7 +442,7 @@ TEST_F(GraphWindowTest, TracesBeyondTheLimitsShowOnTheEdgeRows)
 // The cursor scroll bar takes the focus on a click; the arrow keys then step the cursor.
 TEST_F(GraphWindowTest, CursorScrollBarTakesTheFocusAndStepsWithTheArrowKeys)
 {
-    Run(1, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
+    Run(pfRectangular, Sweep([](int i, double f) { return TestPoint{f, -15, -40 + 5.0 * i}; }));
     w.show();
     QApplication::setActiveWindow(&w);
     w.RealEdit5->setFocus();

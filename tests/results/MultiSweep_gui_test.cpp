@@ -82,8 +82,8 @@ TEST_F(MultiSweepTest, FiftyRunsOverlayTheNominalSweep)
     EXPECT_EQ(MultiSweepStore.Runs() + 1, 52);
     EXPECT_TRUE(w.NominalBtn->isChecked());
     EXPECT_FALSE(w.MonteCarloBtn->isChecked());
-    EXPECT_EQ(ToleranceMode, 0);
-    EXPECT_EQ(SecondToleranceMode, 0);
+    EXPECT_EQ(ToleranceMode, TolModeNominal);
+    EXPECT_EQ(SecondToleranceMode, TolModeNominal);
     EXPECT_TRUE(MultiSweepValid);
     EXPECT_GT(OverlayPixels(), 500);
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -108,13 +108,13 @@ TEST_F(MultiSweepTest, FiftyRunsOverlayTheNominalSweep)
 
 TEST_F(MultiSweepTest, OverlayOnTheSmithChart)
 {
-    TheSchema.plotformat = 2;
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.polarmeaswhat = mwS11;
     ShowActive();
     MultiSweep("20");
     EXPECT_EQ(runs, 21);
     EXPECT_EQ(StoredRuns, 20);
-    EXPECT_EQ(GraphKind, 2);
+    EXPECT_EQ(GraphKind, pfSmithImpedance);
     EXPECT_TRUE(MultiSweepValid);
     Screenshot(w, "results_multisweep_smith");
 }
@@ -146,7 +146,7 @@ TEST_F(MultiSweepTest, RunCountsAreHeldInRange)
         MultiSweep(c.text);
         EXPECT_EQ(MultiSweepStore.Runs() + 1, c.storeRuns) << c.text;
         EXPECT_EQ(runs, c.runs) << c.text;
-        EXPECT_EQ(ToleranceMode, 0) << c.text;
+        EXPECT_EQ(ToleranceMode, TolModeNominal) << c.text;
     }
     // The dialog keeps its text, also after Cancel.
     WhenShown<TTolsetupdialog>([](TTolsetupdialog* d) {
@@ -171,7 +171,7 @@ TEST_F(MultiSweepTest, ANetlistFailureShowsOneMessageAndEnds)
     MultiSweep("50");
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Unconnected Node(s) - Check Circuit"});
-    EXPECT_EQ(ToleranceMode, 0);
+    EXPECT_EQ(ToleranceMode, TolModeNominal);
     EXPECT_TRUE(w.NominalBtn->isChecked());
     EXPECT_FALSE(MultiSweepValid);
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -190,8 +190,8 @@ TEST_F(MultiSweepTest, AFaultInARunEndsInNominalMode)
     GuardedHandler([this] { w.MonteCarlo1Click(); });
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(ToleranceMode, 0);
-    EXPECT_EQ(SecondToleranceMode, 0);
+    EXPECT_EQ(ToleranceMode, TolModeNominal);
+    EXPECT_EQ(SecondToleranceMode, TolModeNominal);
     EXPECT_EQ(StoredRuns, 2);
     EXPECT_TRUE(w.NominalBtn->isChecked());
     EXPECT_TRUE(mainWindow.isEnabled());

@@ -59,7 +59,7 @@ protected:
         if (name == "graph") {
             w.SqrgridClick();
         } else if (name == "smith") {
-            TheSchema.polarmeaswhat = 1;
+            TheSchema.polarmeaswhat = mwS11;
             CirclesOn = true;
             w.SmithZ1Click();
         } else if (name == "unstable") {

@@ -73,7 +73,7 @@ TEST_F(SetupDialogsTest, SweepDialogHoldsTheIntervalsInRange)
 
 TEST_F(SetupDialogsTest, SweepDialogReadsAndRewritesFrequencies)
 {
-    TheSchema.Xax = {1e6, 400e6, 200, true, 1};
+    TheSchema.Xax = {1e6, 400e6, 200, true, fmLinear};
     WhenShown<TFreqsetup>([this](TFreqsetup* d) {
         EXPECT_EQ(d->windowTitle(), "Sweep Set-up");
         EXPECT_EQ(d->Edit1->text(), "1MHz");
@@ -121,7 +121,7 @@ TEST_F(SetupDialogsTest, SweepDialogRefusesAStopNotAboveTheStart)
     for (const Case& c : {Case{"10M", "5M", "Stop must be above Start: Start is 10MHz, Stop is 5MHz."},
                           Case{"1M", "1M", "Stop must be above Start: Start is 1MHz, Stop is 1MHz."},
                           Case{"2.5k", "-1", "Stop must be above Start: Start is 2.5kHz, Stop is -1Hz."}}) {
-        TheSchema.Xax = {1e6, 400e6, 200, true, 1};
+        TheSchema.Xax = {1e6, 400e6, 200, true, fmLinear};
         ScriptedMessageBoxes boxes{MsgResult::Ok};
         bool stayedOpen = false;
         WhenShown<TFreqsetup>([&](TFreqsetup* d) {
@@ -172,7 +172,7 @@ TEST_F(SetupDialogsTest, TraceDialogShowsTheTypeAndItsLimits)
         QTest::mouseClick(d->OKBtn, Qt::LeftButton);
     });
     w.Trace12Click();
-    EXPECT_EQ(TheSchema.Y1ax.tracetype, 2);
+    EXPECT_EQ(TheSchema.Y1ax.tracetype, ttPhase);
     EXPECT_EQ(TheSchema.Y1ax.max, 90);
     EXPECT_EQ(TheSchema.Y1ax.min, -90);
     EXPECT_EQ(Trace1Max, 90);
@@ -197,7 +197,7 @@ TEST_F(SetupDialogsTest, TraceDialogLimitsTypedReachTheirPair)
     });
     w.Trace22Click();
     EXPECT_EQ(TheSchema.Y2ax.min, -70);
-    EXPECT_EQ(TheSchema.Y2ax.measwhat, 4);
+    EXPECT_EQ(TheSchema.Y2ax.measwhat, mwS22);
     EXPECT_EQ(TheSchema.mmdB.min, -70);
     EXPECT_EQ(TheSchema.mmdB.max, 10);
     EXPECT_EQ(Trace2Min, -70);
@@ -215,7 +215,7 @@ TEST_F(SetupDialogsTest, TraceDialogOnGroupDelayKeepsTheType)
         QTest::mouseClick(d->OKBtn, Qt::LeftButton);
     });
     w.Trace12Click();
-    EXPECT_EQ(TheSchema.Y1ax.tracetype, 4);
+    EXPECT_EQ(TheSchema.Y1ax.tracetype, ttGroupDelay);
     EXPECT_EQ(TheSchema.Y1ax.max, 2e-6);
     EXPECT_EQ(TheSchema.mmGrpDelay.max, 1e-6);
     EXPECT_EQ(TheSchema.mmdB.max, 10);
@@ -225,7 +225,7 @@ TEST_F(SetupDialogsTest, TraceDialogOnGroupDelayKeepsTheType)
 
 TEST_F(SetupDialogsTest, ChartDialogRunsOnlyForAnotherParameter)
 {
-    TheSchema.polarmeaswhat = 1;
+    TheSchema.polarmeaswhat = mwS11;
     w.SmithZ1Click();
     WhenShown<TPolarSetup>([this](TPolarSetup* d) {
         EXPECT_EQ(d->windowTitle(), "Polar Trace Setup");
@@ -255,7 +255,7 @@ TEST_F(SetupDialogsTest, ChartDialogRunsOnlyForAnotherParameter)
         EXPECT_EQ(runs, 1);
     });
     w.Trace12Click();
-    EXPECT_EQ(TheSchema.polarmeaswhat, 2);
+    EXPECT_EQ(TheSchema.polarmeaswhat, mwS21);
     EXPECT_EQ(TheSchema.polarS21mag, 4);
     EXPECT_EQ(TheSchema.polarS11mag, 2.5);
     EXPECT_EQ(runs, 2);
@@ -266,7 +266,7 @@ TEST_F(SetupDialogsTest, ChartDialogRunsOnlyForAnotherParameter)
         QTest::mouseClick(d->CancelBtn, Qt::LeftButton);
     });
     w.Trace12Click();
-    EXPECT_EQ(TheSchema.polarmeaswhat, 2);
+    EXPECT_EQ(TheSchema.polarmeaswhat, mwS21);
 }
 
 TEST_F(SetupDialogsTest, ToleranceDialogStartsAtFifty)
@@ -282,5 +282,5 @@ TEST_F(SetupDialogsTest, ToleranceDialogStartsAtFifty)
     });
     w.MonteCarlo1Click();
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(ToleranceMode, 0);
+    EXPECT_EQ(ToleranceMode, TolModeNominal);
 }

@@ -4,13 +4,13 @@
 
 TEST(GraphStore, StartPlotEmptiesStoreAndSeedsFirstElement)
 {
-    StoreStartPlot(1, 1);
+    StoreStartPlot(pfRectangular, fmLinear);
     StoreAddPoint({5, 6, 7, 8, 9, 10, 11});
     StoreAddPoint({6, 6, 7, 8, 9, 10, 11});
-    StoreStartPlot(2, 2);
+    StoreStartPlot(pfSmithImpedance, fmLogarithmic);
     EXPECT_EQ(PointCount, 0);
-    EXPECT_EQ(GraphKind, 2);
-    EXPECT_EQ(SweepKind, 2);
+    EXPECT_EQ(GraphKind, pfSmithImpedance);
+    EXPECT_EQ(SweepKind, fmLogarithmic);
     EXPECT_EQ(FullScale, 1.0);
     EXPECT_EQ(GraphPoints[1].Freq, 1.0);
     EXPECT_EQ(GraphPoints[1].Y1, -1e12);
@@ -21,7 +21,7 @@ TEST(GraphStore, StartPlotEmptiesStoreAndSeedsFirstElement)
 
 TEST(GraphStore, HoldsAFullSweepAndDropsAnExtraPoint)
 {
-    StoreStartPlot(1, 1);
+    StoreStartPlot(pfRectangular, fmLinear);
     for (int i = 1; i <= GraphCapacity; ++i)
         EXPECT_EQ(StoreAddPoint({double(i), 0, 0, 0, 0, 0, 0}), i);
     EXPECT_EQ(StoreAddPoint({999, 0, 0, 0, 0, 0, 0}), 0);
@@ -36,7 +36,7 @@ TEST(GraphStore, SinkFeedsTheStore)
     sink.SetFreqRange(1e6, 2e6);
     sink.SetTrace1Limits(-40, 10);
     sink.SetTrace2Limits(-1, 1);
-    sink.StartPlot(1, 2);
+    sink.StartPlot(pfRectangular, fmLogarithmic);
     sink.AddPoint(1e6, 1, 2, 3, 4, 5, -6);
     sink.ClearMultiSweep();
     EXPECT_EQ(FreqStart, 1e6);
@@ -45,7 +45,7 @@ TEST(GraphStore, SinkFeedsTheStore)
     EXPECT_EQ(Trace1Max, 10);
     EXPECT_EQ(Trace2Min, -1);
     EXPECT_EQ(Trace2Max, 1);
-    EXPECT_EQ(SweepKind, 2);
+    EXPECT_EQ(SweepKind, fmLogarithmic);
     ASSERT_EQ(PointCount, 1);
     EXPECT_EQ(GraphPoints[1].StabRadius, 5);
     EXPECT_EQ(GraphPoints[1].StabK, -6);
