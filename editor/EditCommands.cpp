@@ -71,7 +71,7 @@ void TDrawingEdit::RotateComp1Click()
     auto rearm = [this] {
         PaintBox1MouseDown(TMouseButton::Left, Qt::NoModifier, NoWireChain.x, NoWireChain.y);
     };
-    if (ToolMode >= 1)
+    if (ToolMode >= ctResistor)
         rearm();
     turn(PlaceOrientation);
     for (int32_t i = 1; i <= d.numcomps; ++i)

@@ -23,7 +23,7 @@ TPoint snapped(int X, int Y)
 
 bool placing(int tool)
 {
-    return tool >= 1 && tool <= 15;
+    return tool >= ctResistor && tool <= ctCCCS;
 }
 
 TMouseButton buttonOf(const QMouseEvent* e)

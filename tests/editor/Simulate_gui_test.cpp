@@ -193,9 +193,9 @@ TEST_F(Simulate, DataWithoutAnAdmittanceFormIsRefusedWithOneBoxAndNoResults)
     for (const Case& c : cases) {
         circuit::Reset(TheSchema);
         circuit::BlockOnPorts(TheSchema, c.kind, 1);
-        TheSchema.Xax = TXaxisRec{90e6, 110e6, 20, false, 1};
+        TheSchema.Xax = TXaxisRec{90e6, 110e6, 20, false, fmLinear};
         TheSchema.Y1ax = TYaxisRec{-40, 10, c.kind == ctTwoPortBlock ? 2 : 1, 0}; // red: S21 or S11 in dB
-        TheSchema.Y2ax = TYaxisRec{-200, 200, 1, 2};                              // blue: the phase of S11
+        TheSchema.Y2ax = TYaxisRec{-200, 200, mwS11, ttPhase};                    // blue: the phase of S11
         window->PaintBox1Paint();
         // The data comes in through the block's own dialog.
         auto load = [this, &c](const char* data) {
@@ -220,10 +220,10 @@ TEST_F(Simulate, DataWithoutAnAdmittanceFormIsRefusedWithOneBoxAndNoResults)
 
         load(c.data);
         const std::string result = Path("result.s2p");
-        for (int format : {1, 7}) {
+        for (int format : {pfRectangular, pfResultFile}) {
             TheSchema.plotformat = format;
             ScriptedFileDialogs files;
-            if (format == 7)
+            if (format == pfResultFile)
                 files.Queue(result);
             ScriptedMessageBoxes boxes({MsgResult::Ok});
             Trigger("Run1");

@@ -169,7 +169,7 @@ TEST_F(GraphPreferencesTest, TypedDefaultsOutliveAVisitToAnotherWindowAndAreStor
 
 TEST_F(GraphPreferencesTest, TraceColoursRecolourTheMarksThatShowThemAndPrintingColoursNoWindow)
 {
-    RunExample("lowpass7.cct", 1);
+    RunExample("lowpass7.cct", pfRectangular);
     ASSERT_GT(PointCount, 1);
     ASSERT_EQ(ShownColor(*graph.Shape1), Environment.trace1color);
     pick("trace1clr", kGreen);
@@ -189,7 +189,7 @@ TEST_F(GraphPreferencesTest, TraceColoursRecolourTheMarksThatShowThemAndPrinting
     SaveScreenshot(&graph, "results_window_new_colours");
 
     // On a chart the cursor mark shows trace 1.
-    RunExample("lowpass7.cct", 2);
+    RunExample("lowpass7.cct", pfSmithImpedance);
     EXPECT_EQ(ShownColor(*graph.Shape5), kGreen);
     pick("trace1clr", kOrange);
     EXPECT_EQ(ShownColor(*graph.Shape5), kOrange);

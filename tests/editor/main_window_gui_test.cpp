@@ -628,7 +628,7 @@ TEST_F(MainWindowTest, CommandLineRunThatFaultsShowsTheBoxOnce)
         circuit::Port1(*doc, 100, 100);
         circuit::Series(*doc, ctCapacitor, 100, 100, circuit::Val(1e300));
         circuit::Port2(*doc, 140, 100);
-        doc->Xax = TXaxisRec{1e9, 2e9, 10, false, 1};
+        doc->Xax = TXaxisRec{1e9, 2e9, 10, false, fmLinear};
         doc->simulated = true;
         SaveSchemaFile(*doc, Path("huge.cct"));
     }

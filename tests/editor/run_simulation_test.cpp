@@ -19,7 +19,7 @@ void Divider()
     circuit::Port1(TheSchema, 100, 100);
     circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
     circuit::Port2(TheSchema, 140, 100);
-    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, 1};
+    TheSchema.Xax = TXaxisRec{1e6, 2e6, 4, false, fmLinear};
 }
 
 } // namespace
@@ -45,7 +45,7 @@ TEST(RunSimulation, DeliversThePointsAndFinishes)
 TEST(RunSimulation, FileErrorRestoresTheSheetAndPassesOn)
 {
     Divider();
-    TheSchema.plotformat = 7;
+    TheSchema.plotformat = pfResultFile;
     NullSheet sheet;
     RecordingSink sink;
     sink.resultFile = "/nonexistent-folder/for/results.s2p";

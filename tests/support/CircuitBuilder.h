@@ -129,11 +129,11 @@ inline void Reset(Tschema& s)
     ClearDrawData(s);
     s.drawdat.P1 = TportRec{{-100, -100}, {0, 0}, 50.0, false, 1};
     s.drawdat.P2 = TportRec{{-100, -100}, {0, 0}, 50.0, false, 1};
-    s.plotformat = 1;
-    s.Xax = TXaxisRec{1e6, 1e9, 10, false, 1};
-    s.Y1ax = TYaxisRec{-40, 10, 2, 0};
-    s.Y2ax = TYaxisRec{-40, 10, 1, 0};
-    s.polarmeaswhat = 1;
+    s.plotformat = pfRectangular;
+    s.Xax = TXaxisRec{1e6, 1e9, 10, false, fmLinear};
+    s.Y1ax = TYaxisRec{-40, 10, mwS21, ttVoltageDb};
+    s.Y2ax = TYaxisRec{-40, 10, mwS11, ttVoltageDb};
+    s.polarmeaswhat = mwS11;
 }
 
 inline void Port1(Tschema& s, int x, int y, double zo)
@@ -208,8 +208,8 @@ inline void LowPass7(Tschema& s, const double (&g)[7])
 inline void NegativeSeriesResistance(Tschema& s)
 {
     Reset(s);
-    s.Xax = TXaxisRec{1e6, 2e6, 10, false, 1};
-    s.polarmeaswhat = 1;
+    s.Xax = TXaxisRec{1e6, 2e6, 10, false, fmLinear};
+    s.polarmeaswhat = mwS11;
     Port1(s, 100, 100);
     Series(s, ctResistor, 100, 100, Val(-25));
     Series(s, ctCapacitor, 140, 100, Val(1 / (2 * M_PI * 1e6 * 100)));
@@ -359,7 +359,7 @@ inline void SetBipolarValues(TcomponentRec& q, const BipolarModel& m)
 
 inline TwoPortS SolveDrawData(TDrawData& dd, int nodes, double f)
 {
-    EvaluateCircuitTolerances(dd, 0, 0);
+    EvaluateCircuitTolerances(dd, TolModeNominal, TolModeNominal);
     auto m = std::make_unique<TcomplexMatrix>();
     ClearSimMatrix(*m, nodes);
     StampCircuit(*m, dd, f);
