@@ -64,15 +64,15 @@ bool SendDesignToSchematic(const TdesignCircuit& circuit, const TDesignHandOver&
     ClearDrawData(TheSchema);
     if (how.setSweep)
         how.setSweep(TheSchema.Xax);
-    TheSchema.plotformat = 1;
+    TheSchema.plotformat = pfRectangular;
     TheSchema.Y1ax.max = 10;
     TheSchema.Y1ax.min = -40;
-    TheSchema.Y1ax.measwhat = 2;
-    TheSchema.Y1ax.tracetype = 3;
+    TheSchema.Y1ax.measwhat = mwS21;
+    TheSchema.Y1ax.tracetype = ttPowerDb;
     TheSchema.Y2ax.max = 10;
     TheSchema.Y2ax.min = -40;
-    TheSchema.Y2ax.measwhat = 1;
-    TheSchema.Y2ax.tracetype = 3;
+    TheSchema.Y2ax.measwhat = mwS11;
+    TheSchema.Y2ax.tracetype = ttPowerDb;
     copyDesign(circuit, TheSchema.drawdat, how.shiftRight);
     TheSchema.Xax.freqmode = how.freqmode;
     // The document changed: Exit must not discard the design unasked.

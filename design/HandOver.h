@@ -29,7 +29,7 @@ struct TDesignHandOver
     std::function<bool()> calculate;
     // Sets the new document's sweep; without it the configuration's stays.
     std::function<void(TXaxisRec&)> setSweep;
-    std::int32_t freqmode = 2;
+    std::int32_t freqmode = fmLogarithmic;
     // Every x becomes SnapToGrid(x + 25): the filter's ladder starts at x 0.
     bool shiftRight = false;
     // Hides the designer's window.

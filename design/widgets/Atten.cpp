@@ -115,7 +115,7 @@ void Tpad::SendPadToSchematic()
 {
     TDesignHandOver how;
     how.calculate = [this] { return OKBtnClick(); };
-    how.freqmode = 2;
+    how.freqmode = fmLogarithmic;
     how.closeDesigner = [this] { hide(); };
     SendDesignToSchematic(PadCircuit, how);
 }

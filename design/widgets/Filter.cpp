@@ -206,7 +206,7 @@ void TFilt::SendFilterToSchematic()
             x.max = 10 * F;
         }
     };
-    how.freqmode = bandPass ? 1 : 2;
+    how.freqmode = bandPass ? fmLinear : fmLogarithmic;
     how.shiftRight = true;
     how.closeDesigner = [this] { hide(); };
     SendDesignToSchematic(FilterCircuit, how);

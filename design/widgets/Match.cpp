@@ -164,7 +164,7 @@ void TMatchdlg::SendMatchToSchematic()
         x.min = std::max(f0 - 5 * BW, 1000.0);
         x.max = f0 + 5 * BW;
     };
-    how.freqmode = 1;
+    how.freqmode = fmLinear;
     how.closeDesigner = [this] { hide(); };
     SendDesignToSchematic(MatchCircuit, how);
 }

@@ -85,7 +85,7 @@ TEST_F(HandOverWindowTest, MatchSimulateSweepsAroundItsFrequency)
     EXPECT_DOUBLE_EQ(TheSchema.Xax.min, 1000);
     // 100 MHz + 5 x 57.735 MHz, the bandwidth the L network gave.
     EXPECT_NEAR(TheSchema.Xax.max, 388.675e6, 1e3);
-    EXPECT_EQ(TheSchema.Xax.freqmode, 1);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLinear);
     EXPECT_EQ(TheSchema.drawdat.numcomps, 3);
     EXPECT_EQ(TheSchema.drawdat.P1.crot, 1);
     ASSERT_EQ(sink.points.size(), static_cast<std::size_t>(Environment.numpoints + 1));
@@ -220,7 +220,7 @@ TEST_F(HandOverWindowTest, PadsSimulateAtTheirAttenuationMatched)
         pad.Edit2->setText(k.Z2);
         pad.Edit3->setText(k.A);
         simulate(pad.Button1);
-        EXPECT_EQ(TheSchema.Xax.freqmode, 2);
+        EXPECT_EQ(TheSchema.Xax.freqmode, fmLogarithmic);
         EXPECT_DOUBLE_EQ(TheSchema.Xax.min, Environment.lowfreq);
         EXPECT_DOUBLE_EQ(TheSchema.Xax.max, Environment.highfreq);
         ASSERT_FALSE(sink.points.empty());
@@ -256,7 +256,7 @@ TEST_F(HandOverWindowTest, FilterLaddersAgainstTheirResponses)
     EXPECT_EQ(TheSchema.drawdat.comps[2].position, (TPoint{120, 100}));
     EXPECT_EQ(TheSchema.drawdat.P1.pos, (TPoint{20, 50}));
     EXPECT_EQ(TheSchema.drawdat.P2.pos, (TPoint{220, 50}));
-    EXPECT_EQ(TheSchema.Xax.freqmode, 2);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLogarithmic);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.min, 1e6);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.max, 100e6);
     // Butterworth: 1 / (1 + (f / fc)^6).
@@ -277,7 +277,7 @@ TEST_F(HandOverWindowTest, FilterLaddersAgainstTheirResponses)
     filter.Edit2->setText("3");
     filter.ComboBox2->setCurrentIndex(2);
     simulate(filter.BitBtn1);
-    EXPECT_EQ(TheSchema.Xax.freqmode, 1);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLinear);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.min, 80e6);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.max, 120e6);
     // Band pass: x = (f / f0 - f0 / f) f0 / B is -4.5 at 80 MHz.

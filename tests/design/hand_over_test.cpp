@@ -61,7 +61,7 @@ protected:
             calls.push_back("calculate");
             return calculates;
         };
-        h.freqmode = 1;
+        h.freqmode = fmLinear;
         h.closeDesigner = [this] { calls.push_back("close designer"); };
         return h;
     }
@@ -77,7 +77,7 @@ protected:
 TEST_F(HandOverTest, ReplacesTheDocumentSetsTracesAndSimulatesModified)
 {
     TheSchema.drawdat.numtexts = 3;
-    TheSchema.plotformat = 5;
+    TheSchema.plotformat = pfPolar;
     TDesignHandOver h = how();
     h.setSweep = [](TXaxisRec& x) {
         x.min = 1e3;
@@ -100,18 +100,18 @@ TEST_F(HandOverTest, ReplacesTheDocumentSetsTracesAndSimulatesModified)
     EXPECT_DOUBLE_EQ(d.P2.Zo, 75);
     EXPECT_EQ(d.P1.crot, 1);
     EXPECT_EQ(d.P2.crot, 1);
-    EXPECT_EQ(TheSchema.plotformat, 1);
+    EXPECT_EQ(TheSchema.plotformat, pfRectangular);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.min, 1e3);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.max, 4e8);
     EXPECT_EQ(TheSchema.Xax.numpoints, 60);
-    EXPECT_EQ(TheSchema.Xax.freqmode, 1);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLinear);
     for (const TYaxisRec* y : {&TheSchema.Y1ax, &TheSchema.Y2ax}) {
         EXPECT_DOUBLE_EQ(y->max, 10);
         EXPECT_DOUBLE_EQ(y->min, -40);
-        EXPECT_EQ(y->tracetype, 3);
+        EXPECT_EQ(y->tracetype, ttPowerDb);
     }
-    EXPECT_EQ(TheSchema.Y1ax.measwhat, 2);
-    EXPECT_EQ(TheSchema.Y2ax.measwhat, 1);
+    EXPECT_EQ(TheSchema.Y1ax.measwhat, mwS21);
+    EXPECT_EQ(TheSchema.Y2ax.measwhat, mwS11);
     EXPECT_EQ(Environment.filename, "unnamed.cct");
 }
 
@@ -119,12 +119,12 @@ TEST_F(HandOverTest, WithoutASweepRuleTheConfigurationsSweepStays)
 {
     TDesignHandOver h = how();
     h.closeResultsWindow = false;
-    h.freqmode = 2;
+    h.freqmode = fmLogarithmic;
     ASSERT_TRUE(SendDesignToSchematic(*circuit, h));
     EXPECT_EQ(calls.front(), "calculate");
     EXPECT_DOUBLE_EQ(TheSchema.Xax.min, 2e6);
     EXPECT_DOUBLE_EQ(TheSchema.Xax.max, 3e8);
-    EXPECT_EQ(TheSchema.Xax.freqmode, 2);
+    EXPECT_EQ(TheSchema.Xax.freqmode, fmLogarithmic);
 }
 
 TEST_F(HandOverTest, ShiftMovesEveryXToTheGridTwentyFurtherRight)
