@@ -21,8 +21,8 @@ template <class Draw> void LoadExample(const char* name, Draw draw, double fmin,
         circuit::Reset(TheSchema);
         draw();
     }
-    TheSchema.plotformat = 1;
-    TheSchema.Xax = TXaxisRec{fmin, fmax, 500, false, 1};
+    TheSchema.plotformat = pfRectangular;
+    TheSchema.Xax = TXaxisRec{fmin, fmax, 500, false, fmLinear};
 }
 
 inline void LoadLowPass7()
@@ -57,8 +57,8 @@ inline void Wire(int x1, int y1, int x2, int y2)
 
 inline void Drawn(double fmin, double fmax)
 {
-    TheSchema.plotformat = 1;
-    TheSchema.Xax = TXaxisRec{fmin, fmax, 500, false, 1};
+    TheSchema.plotformat = pfRectangular;
+    TheSchema.Xax = TXaxisRec{fmin, fmax, 500, false, fmLinear};
 }
 
 // The 50-node ladder with a capacitor from every node k to node k + 2: the

@@ -74,7 +74,7 @@ void BM_Ladder50ToFile(benchmark::State& state)
     QTemporaryDir dir;
     RecordingSink sink;
     sink.resultFile = dir.filePath("ladder50.s2p").toStdString();
-    TheSchema.plotformat = 7;
+    TheSchema.plotformat = pfResultFile;
     RunLoop(state, sink, state.range(0) != 0);
 }
 

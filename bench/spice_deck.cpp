@@ -53,7 +53,7 @@ bool WriteCircuit(const std::string& title)
     if (!BuildNetlist())
         return false;
     TDrawData& dd = TheSchema.drawdat;
-    EvaluateCircuitTolerances(dd, 0, 0);
+    EvaluateCircuitTolerances(dd, TolModeNominal, TolModeNominal);
     std::printf("%s\n", title.c_str());
     std::printf("V1 src 0 DC 0 AC 1\n");
     std::printf("RS src %s %.17g\n", Node(dd.P1.node.x).c_str(), dd.P1.Zo);
@@ -89,8 +89,8 @@ std::string Sweep()
 // Our run as the results window's Smith chart of S21 gets it.
 void PrintOurs()
 {
-    TheSchema.plotformat = 2;
-    TheSchema.polarmeaswhat = 2;
+    TheSchema.plotformat = pfSmithImpedance;
+    TheSchema.polarmeaswhat = mwS21;
     RecordingSink sink;
     NullSheet sheet;
     auto run = std::make_unique<TSimulationRun>();

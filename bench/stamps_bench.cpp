@@ -29,7 +29,7 @@ std::unique_ptr<TDrawData> ladder()
     dd->P1.Zo = 50;
     dd->P2.node = TPoint{Nodes, -1};
     dd->P2.Zo = 50;
-    EvaluateCircuitTolerances(*dd, 0, 0);
+    EvaluateCircuitTolerances(*dd, TolModeNominal, TolModeNominal);
     return dd;
 }
 
