@@ -73,8 +73,8 @@ void simulate(std::uint8_t mode)
     static TSimulationSheet sheet; // does nothing: no cursor, no repaint, no box
     // Few points keep each input quick; the run's own limits still apply.
     TheSchema.Xax.numpoints = std::min(TheSchema.Xax.numpoints, 12);
-    ToleranceMode = mode % 4 - 1;
-    SecondToleranceMode = mode % 5 < 2 ? 0 : 2;
+    ToleranceMode = TolModeLower + mode % 4; // lower, nominal, upper or random
+    SecondToleranceMode = mode % 5 < 2 ? TolModeNominal : TolModeRandom;
     CirclesOn = TheSchema.circleson;
     MatchMode = 0;
     AutoscaleAsked = false;
@@ -90,7 +90,7 @@ void simulate(std::uint8_t mode)
     for (int r = 0; r < sink.table.RowCount(); ++r)
         for (int c = 0; c < TDataTable::ColCount; ++c)
             noNonFiniteText(sink.table.Cell(c, r), "table");
-    if (TheSchema.plotformat == 7)
+    if (TheSchema.plotformat == pfResultFile)
         noNonFiniteText(ReadFileBytes(ScratchPath("result.s2p")), "result file");
     static QImage chart(450, 300, QImage::Format_RGB32);
     chart.fill(Qt::black);
