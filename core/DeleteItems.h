@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-// The slot a block of kind 7 or 8 names, or 0 for any other kind and for a
-// number outside 1..50 (only a damaged file has one).
+// The slot an S-parameter block (ctTwoPortBlock, ctOnePortBlock) names, or 0
+// for any other kind and for a number outside 1..50 (only a damaged file has one).
 int BlockDataSlot(const TcomponentRec& comp);
 // A slot is free when its data set is empty and no block of its kind names it,
 // so that two blocks never share one. The lowest free slot of the kind, or 0

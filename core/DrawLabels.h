@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-// The three label lines of a placed component or of a port record (kinds -4,
-// -5 with the port's Zo in value[1].nom); block names come from schema's data sets.
+// The three label lines of a placed component or of a port record (ctPort1,
+// ctPort2 with the port's Zo in value[1].nom); block names come from schema's data sets.
 std::array<std::string, 3> ComponentLabels(const Tschema& schema, const TcomponentRec& comp);
 
 // Shortest decimal text of x with at most 15 significant digits: 200, 0.5, 1E-6.

@@ -55,9 +55,9 @@ void StampVCCS(TcomplexMatrix& m, const TcomponentRec& c);
 void StampCCVS(TcomplexMatrix& m, const TcomponentRec& c);
 void StampCCCS(TcomplexMatrix& m, const TcomponentRec& c);
 
-// Fixes `actual` of every toleranced value for one run: value[1] of kinds
-// 1, 2, 3 and 6 and value[2] of kinds 7 and 8 with mode; value[3] of kinds
-// 6, 7 and 8 with secondMode.
+// Fixes `actual` of every toleranced value for one run, each with a TolMode
+// code: value[1] of resistors, capacitors, inductors and lines and value[2]
+// of S-parameter blocks with mode; value[3] of lines and blocks with secondMode.
 void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode);
 
 // Before a sweep, after the tolerances are fixed: the first value a stamp

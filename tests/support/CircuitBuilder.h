@@ -61,9 +61,9 @@ void LowPass7(Tschema& s, const double (&g)[7]);
 // 1 to 2 MHz with S11 shown: the stability circle is the r = 1/2 circle,
 // unstable outside it, and the capacitor moves S11 along it.
 void NegativeSeriesResistance(Tschema& s);
-// An S-parameter block of kind 7 or 8 reading the slot, at (300, 210): a
-// two-port between port 1 and port 2 with its common pin grounded, a one-port
-// from port 1 to ground.
+// An S-parameter block (ctTwoPortBlock or ctOnePortBlock) reading the slot,
+// at (300, 210): a two-port between port 1 and port 2 with its common pin
+// grounded, a one-port from port 1 to ground.
 void BlockOnPorts(Tschema& s, int ctype, int slot);
 
 } // namespace circuit
@@ -87,8 +87,8 @@ struct SchemaBuilder
     void Port2(int x, int y, int crot = 1);
     TtextRec& Text(int x, int y, const char* text, const char* size = "8");
     TshapeRec& Line(int x1, int y1, int x2, int y2);
-    // An S block of kind 7 or 8 naming the slot, and data in the slot: count
-    // rows whose first frequency is f.
+    // An S block (ctTwoPortBlock or ctOnePortBlock) naming the slot, and data
+    // in the slot: count rows whose first frequency is f.
     TcomponentRec& Block(int ctype, int x, int y, int slot);
     void Data(int ctype, int slot, const char* name, int count, double f = 1e6);
 };
@@ -117,8 +117,8 @@ struct BipolarModel
 };
 void SetBipolarValues(TcomponentRec& q, const BipolarModel& m);
 
-// Tolerances fixed with mode 0, stamped at f and solved with each connected
-// port driven by 1 V behind its own Zo, as a sweep point does.
+// Tolerances fixed at TolModeNominal, stamped at f and solved with each
+// connected port driven by 1 V behind its own Zo, as a sweep point does.
 TwoPortS SolveDrawData(TDrawData& dd, int nodeCount, double f);
 
 namespace circuit {
