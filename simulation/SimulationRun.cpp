@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstring>
 
-int ToleranceMode = 0;
-int SecondToleranceMode = 0;
+int ToleranceMode = TolModeNominal;
+int SecondToleranceMode = TolModeNominal;
 int MatchMode = 0;
 bool CirclesOn = false;
 bool AutoscaleAsked = false;
