@@ -69,9 +69,20 @@ private:
         errorBox(text);
         return false;
     }
+    // The phases of Run, in their order; false: the circuit is refused.
+    bool joinWires();
+    void placePortLeads();
+    void carryLabels();
+    bool groundPins();
+    bool collectNodes();
+    void markLonelyNodes();
+    void numberNodes();
+    bool checkConnections();
+
     bool bridgeDanglingWireEnds();
     // false: the label table is full.
     bool addNetLabel(TPoint p);
+    void addMark(TPoint p);
     bool isGroundPoint(TPoint p) const
     {
         for (const auto& g : grounds_)
@@ -90,6 +101,10 @@ private:
     TDrawData& d_;
     std::vector<TNetLabel> labels_;
     std::vector<TPoint> grounds_;
+    // The ports' lead ends before labels replace them: where their markers go.
+    TPoint lead1_;
+    TPoint lead2_;
+    bool connected_ = true;
 };
 
 bool TNumbering::bridgeDanglingWireEnds()
@@ -161,10 +176,10 @@ bool TNumbering::addNetLabel(TPoint p)
     return true;
 }
 
-bool TNumbering::Run()
+// Pins at their drawn points, and a pin or wire end that lies inside a wire
+// joined to it there: carrying labels compares wire ends only.
+bool TNumbering::joinWires()
 {
-    bool result = true;
-
     for (int32_t i = 1; i <= d_.numcomps; ++i)
         ComputeComponentPins(d_.comps[i]);
     if (!SplitWiresAtAllPins(schema_)) {
@@ -172,20 +187,29 @@ bool TNumbering::Run()
         NodeCount = 0;
         return false;
     }
-    if (!bridgeDanglingWireEnds())
-        return false;
+    return bridgeDanglingWireEnds();
+}
 
-    const int32_t n = d_.numshorts;
-    std::vector<TWireCopy> copy(static_cast<size_t>(n) + 1);
-    for (int32_t j = 1; j <= n; ++j)
-        copy[j] = {d_.shorts[j].start, d_.shorts[j].finish};
-
+// A port joins the circuit at the far end of its lead, which points the way
+// its orientation says.
+void TNumbering::placePortLeads()
+{
     TportRec& p1 = d_.P1;
     TportRec& p2 = d_.P2;
     p1.node = p1.crot == 1 ? TPoint{p1.pos.x + 20, p1.pos.y} : TPoint{p1.pos.x - 20, p1.pos.y};
     p2.node = p2.crot == 1 ? TPoint{p2.pos.x - 20, p2.pos.y} : TPoint{p2.pos.x + 20, p2.pos.y};
-    const TPoint lead1 = p1.node;
-    const TPoint lead2 = p2.node;
+    lead1_ = p1.node;
+    lead2_ = p2.node;
+}
+
+// Points joined by wires take one label, a point of their chain; the pins
+// and the ports' leads then take their point's label.
+void TNumbering::carryLabels()
+{
+    const int32_t n = d_.numshorts;
+    std::vector<TWireCopy> copy(static_cast<size_t>(n) + 1);
+    for (int32_t j = 1; j <= n; ++j)
+        copy[j] = {d_.shorts[j].start, d_.shorts[j].finish};
 
     // One pass of label propagation over the copies.
     for (int32_t k = 1; k <= n; ++k) {
@@ -220,9 +244,13 @@ bool TNumbering::Run()
         }
     };
     forEachPin(relabel);
-    relabel(p1.node);
-    relabel(p2.node);
+    relabel(d_.P1.node);
+    relabel(d_.P2.node);
+}
 
+// Pins whose label is a ground symbol's are the ground node, which takes no number.
+bool TNumbering::groundPins()
+{
     grounds_.clear();
     for (int32_t i = 1; i <= d_.numcomps; ++i) {
         if (d_.comps[i].ctype != ctGround)
@@ -235,33 +263,52 @@ bool TNumbering::Run()
         if (isGroundPoint(p))
             p = kGroundNode;
     });
+    return true;
+}
 
+// The other labels are the nodes, in the order the pins first name them.
+bool TNumbering::collectNodes()
+{
     labels_.clear();
     bool labelsFit = true;
     forEachPin([&](TPoint& p) { labelsFit = labelsFit && addNetLabel(p); });
     if (!labelsFit)
         return refuse("Too many nodes (limit " + std::to_string(kMaxNetNodes) + ")");
     NodeCount = static_cast<int32_t>(labels_.size());
+    return true;
+}
 
-    // Markers beyond the array's 50 are not kept; the unconnected message
-    // below already refuses the circuit.
-    auto addMark = [&](TPoint p) {
-        if (d_.marks[0].x < MaxMarks) {
-            d_.marks[0].x += 1;
-            d_.marks[d_.marks[0].x] = p;
-        }
-    };
-    bool connected = true;
+// Markers beyond the array's 50 are not kept; the unconnected message
+// already refuses the circuit.
+void TNumbering::addMark(TPoint p)
+{
+    if (d_.marks[0].x < MaxMarks) {
+        d_.marks[0].x += 1;
+        d_.marks[d_.marks[0].x] = p;
+    }
+}
+
+// A node that only one pin reaches, and no port, leaves that pin unconnected:
+// a marker shows where.
+void TNumbering::markLonelyNodes()
+{
+    connected_ = true;
     d_.marks[0].x = 0;
     for (const auto& label : labels_) {
-        if (label.pins <= 1 && !(label.point == p1.node) && !(label.point == p2.node)) {
-            connected = false;
+        if (label.pins <= 1 && !(label.point == d_.P1.node) && !(label.point == d_.P2.node)) {
+            connected_ = false;
             addMark(label.point);
         }
     }
+}
 
-    // Numbers k go to label k in turn. A label shaped like a number could
-    // take pins numbered before it; otherwise each pin takes its own label's.
+// Numbers k go to label k in turn, written into the pins and ports as (k, -1).
+void TNumbering::numberNodes()
+{
+    TportRec& p1 = d_.P1;
+    TportRec& p2 = d_.P2;
+    // A label shaped like a number could take pins numbered before it;
+    // otherwise each pin takes its own label's.
     bool numberShaped = false;
     std::vector<std::pair<std::uint64_t, int32_t>> byLabel;
     byLabel.reserve(labels_.size());
@@ -293,33 +340,52 @@ bool TNumbering::Run()
         number(p1.node);
         number(p2.node);
     }
+}
 
+// A placed port whose lead reached no node is unconnected too; a circuit
+// needs a port and a component. False, after one box, when it may not run.
+bool TNumbering::checkConnections()
+{
+    const TportRec& p1 = d_.P1;
+    const TportRec& p2 = d_.P2;
     const bool p1Parked = p1.node.y != -1 && p1.pos.x < 0 && p1.pos.y < 0;
     const bool p2Parked = p2.node.y != -1 && p2.pos.x < 0 && p2.pos.y < 0;
     const bool noPort = p1Parked && p2Parked;
     if (PortPlaced(p1) && p1.node.y != -1) {
-        connected = false;
-        addMark(lead1);
+        connected_ = false;
+        addMark(lead1_);
     }
     if (PortPlaced(p2) && p2.node.y != -1) {
-        connected = false;
-        addMark(lead2);
+        connected_ = false;
+        addMark(lead2_);
     }
-    if (noPort || !connected || d_.numcomps == 0)
-        result = false;
+    const bool result = !(noPort || !connected_ || d_.numcomps == 0);
     // One box is enough: the first of the problems found. The markers are on
     // the sheet before it appears, so that they show while it is up.
-    if (noPort || !connected)
+    if (noPort || !connected_)
         arrowCursor();
     if (d_.marks[0].x >= 1 && gSheet)
         gSheet->Repaint();
     if (noPort)
         errorBox("You must place at least one measurement port");
-    else if (!connected)
+    else if (!connected_)
         errorBox("Unconnected Node(s) - Check Circuit");
     else if (d_.numcomps == 0)
         errorBox("You must place at least one component");
     return result;
+}
+
+bool TNumbering::Run()
+{
+    if (!joinWires())
+        return false;
+    placePortLeads();
+    carryLabels();
+    if (!groundPins() || !collectNodes())
+        return false;
+    markLonelyNodes();
+    numberNodes();
+    return checkConnections();
 }
 
 } // namespace
