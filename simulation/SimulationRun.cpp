@@ -111,10 +111,305 @@ bool TSimulationRun::CheckValues()
     return false;
 }
 
-bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
+// Nothing of the last run's numeric trouble, traces or failed solves counts
+// in this one.
+void TSimulationRun::ClearRunState()
+{
+    ComplexOverflow = false;
+    LUMathError = false;
+    Trace1.prevPhase = Trace1.prevFreq = 0;
+    Trace2.prevPhase = Trace2.prevFreq = 0;
+    FailedSolves = 0;
+    FirstFailedPoint = -1;
+}
+
+// The nodes the drives go into and the impedances they see.
+void TSimulationRun::TakePorts()
+{
+    const TDrawData& dd = TheSchema.drawdat;
+    Port1 = PortConnected(dd.P1);
+    Port2 = PortConnected(dd.P2);
+    P1 = Port1 ? dd.P1.node.x : 0;
+    P2 = Port2 ? dd.P2.node.x : 0;
+    Zo1 = dd.P1.Zo;
+    Zo2 = dd.P2.Zo;
+}
+
+// Measured data hold only between their first and last frequencies: a sweep
+// beyond the range all data sets share is offered their range once, until
+// it fits again.
+void TSimulationRun::CheckDataRange(TSimulationSink& sink)
 {
     Tschema& s = TheSchema;
-    TDrawData& dd = s.drawdat;
+    const TDrawData& dd = s.drawdat;
+    double lowS = -1e34;
+    double highS = 1e34;
+    for (int i = 1; i <= MaxDataSets; ++i) {
+        const int n = DataSetCount(dd.twoportsets[i]);
+        if (n > 0) {
+            lowS = std::max(lowS, dd.twoportsets[i].rows[1][0]);
+            highS = std::min(highS, dd.twoportsets[i].rows[n][0]);
+        }
+    }
+    for (int i = 1; i <= MaxDataSets; ++i) {
+        const int n = DataSetCount(dd.oneportsets[i]);
+        if (n > 0) {
+            lowS = std::max(lowS, dd.oneportsets[i].rows[1][0]);
+            highS = std::min(highS, dd.oneportsets[i].rows[n][0]);
+        }
+    }
+    if (0.99 * lowS < s.Xax.min && 1.01 * highS > s.Xax.max)
+        AutoscaleAsked = false;
+    if ((0.99 * lowS > s.Xax.min || 1.01 * highS < s.Xax.max) && !AutoscaleAsked) {
+        AutoscaleAsked = true;
+        if (ShowMessageBox("Simulation frequency range outside S parameter file range, Autoscale?",
+                           MsgSymbol::Warning, MsgButtons::YesNo) == MsgResult::Yes) {
+            if (lowS < highS) {
+                s.Xax.min = lowS;
+                s.Xax.max = highS;
+                AutoscaleAsked = false;
+            } else {
+                ShowMessageBox("The S parameter files share no frequency range: the sweep is left as it is",
+                               MsgSymbol::Warning, MsgButtons::Ok);
+            }
+        }
+    }
+    sink.SetRangeWarning(AutoscaleAsked);
+}
+
+// A parameter needs the port it is driven from and the one it is measured
+// at: with one port missing, every display shows the other's reflection.
+void TSimulationRun::FitParametersToPorts()
+{
+    Tschema& s = TheSchema;
+    if (!Port2)
+        s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = mwS11;
+    if (!Port1)
+        s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = mwS22;
+}
+
+// Frequencies above 0 rising from start to stop, which the logarithmic
+// sweep needs; only the linear sweep knows centre and span.
+void TSimulationRun::ClampSweep()
+{
+    TXaxisRec& x = TheSchema.Xax;
+    if (x.max <= 0)
+        x.max = 0.001;
+    if (x.min <= 0)
+        x.min = 0.001;
+    if (x.max <= x.min)
+        x.max = x.min + 0.001;
+    if (x.freqmode == fmLogarithmic)
+        x.centspan = false;
+}
+
+// The results window's axes and an empty chart, before any point arrives.
+void TSimulationRun::StartResults(TSimulationSink& sink)
+{
+    const Tschema& s = TheSchema;
+    PlotFormat = s.plotformat;
+    sink.SetFreqRange(s.Xax.min, s.Xax.max);
+    sink.SetTrace1Limits(s.Y1ax.min, s.Y1ax.max);
+    sink.SetTrace2Limits(s.Y2ax.min, s.Y2ax.max);
+    sink.ShowResults();
+    if (PlotFormat != pfResultFile)
+        sink.StartPlot(PlotFormat, s.Xax.freqmode);
+}
+
+// 1 to 500 intervals, as many as the store and the table hold, and the
+// step between the points.
+void TSimulationRun::SetSweepPoints()
+{
+    TXaxisRec& x = TheSchema.Xax;
+    x.numpoints = std::clamp(x.numpoints, 1, 500);
+    N = x.numpoints;
+    Fmin = x.min;
+    Fmax = x.max;
+    FreqMode = x.freqmode;
+    Step = FreqMode == fmLogarithmic ? (std::log(Fmax) - std::log(Fmin)) / N : (Fmax - Fmin) / N;
+}
+
+// Only the solves some output needs: port 1 driven for S11 and S21, port 2
+// for S12 and S22; the table, the file, a match and the circles need both.
+// The results window offers the parameters the ports allow.
+void TSimulationRun::ChooseDrives(TSimulationSink& sink)
+{
+    const Tschema& s = TheSchema;
+    const int meas1 = s.Y1ax.measwhat;
+    const int meas2 = s.Y2ax.measwhat;
+    PolarParam = s.polarmeaswhat;
+    WantForward = WantReverse = false;
+    if (PlotFormat == pfRectangular) {
+        WantForward = meas1 == mwS11 || meas1 == mwS21 || meas2 == mwS11 || meas2 == mwS21;
+        WantReverse = meas1 == mwS12 || meas1 == mwS22 || meas2 == mwS12 || meas2 == mwS22;
+    } else if (IsChartFormat(PlotFormat)) {
+        WantForward = PolarParam == mwS11 || PolarParam == mwS21;
+        WantReverse = PolarParam == mwS12 || PolarParam == mwS22;
+    } else {
+        WantForward = WantReverse = true;
+    }
+    if (MatchMode > 0 || (CirclesOn && ToleranceMode != TolModeMultiSweep))
+        WantForward = WantReverse = true;
+    WantForward = WantForward && Port1;
+    WantReverse = WantReverse && Port2;
+    Trace1.param = PlotFormat == pfRectangular ? meas1 : PolarParam;
+    Trace1.tracetype = s.Y1ax.tracetype;
+    Trace2.param = meas2;
+    Trace2.tracetype = s.Y2ax.tracetype;
+
+    sink.EnableSelectors(Port1, Port1 && Port2, Port2);
+}
+
+// The result file or the data table the points go to. A file needs 50 ohm
+// ports and a name; without either the run fills the table instead.
+void TSimulationRun::OpenOutput(TSimulationSink& sink)
+{
+    Tschema& s = TheSchema;
+    Table = nullptr;
+    if (PlotFormat == pfResultFile && !ResultFileImpedancesOk(Zo1, Zo2)) {
+        ShowMessageBox(PortImpedanceMessage, MsgSymbol::Error, MsgButtons::Ok);
+        PlotFormat = pfTable;
+        s.plotformat = pfTable;
+    }
+    if (PlotFormat == pfResultFile) {
+        const std::string path = sink.ChooseResultFile();
+        if (path.empty()) {
+            PlotFormat = pfTable;
+            s.plotformat = pfTable;
+        } else {
+            ResultFile.Open(path);
+        }
+    }
+    if (PlotFormat == pfTable) {
+        // The rows follow N also after a cancelled save, and no cell of an
+        // earlier run survives.
+        Table = sink.DataTable();
+        if (Table) {
+            Table->SetRowCount(N + 2);
+            Table->ClearData();
+        }
+    }
+}
+
+// Stability circles need both ports, and show on the charts of one run.
+void TSimulationRun::CheckCircles(TSimulationSink& sink)
+{
+    if (CirclesOn && (!Port1 || !Port2)) {
+        ShowMessageBox("Cannot calculate stability circles with only 1 measurement port. Stability circles "
+                       "turned off",
+                       MsgSymbol::Warning, MsgButtons::Ok);
+        CirclesOn = false;
+        sink.CirclesSwitchedOff();
+    }
+    WantCircles = CirclesOn && ToleranceMode != TolModeMultiSweep && IsChartFormat(PlotFormat);
+}
+
+// The matrix entries the circuit can fill, so that each point stamps and
+// solves only those: as a chain's bands, as the pattern's entries or in the
+// full matrix.
+void TSimulationRun::BuildPattern()
+{
+    const TDrawData& dd = TheSchema.drawdat;
+    // The nodes every stamp may touch: pairs of pins of one component.
+    Solver.BeginPattern(NodeCount);
+    for (int c = 1; c <= dd.numcomps; ++c) {
+        const TcomponentRec& comp = dd.comps[c];
+        const int pins = std::clamp(comp.nodes[0].x, 0, 5);
+        for (int a = 1; a <= pins; ++a)
+            for (int b = a; b <= pins; ++b)
+                Solver.AddCoupling(comp.nodes[a].x, comp.nodes[b].x);
+    }
+    Solver.AddCoupling(P1, P1);
+    Solver.AddCoupling(P2, P2);
+    Solver.FinishPattern();
+    // A chain's points are stamped straight into bands and solved several at once.
+    Chained = !PlainSolve && Solver.IsChain() && Stamps.Build(dd, NodeCount);
+    // Row and column 0 keep a slot each after the pattern's, or after the band.
+    const int band = 3 * (NodeCount + 1);
+    const bool prepare = !PlainSolve && !Chained && NodesInRange(dd, NodeCount);
+    Prepared = prepare && Solver.TakesEntries();
+    BandPrepared = prepare && Solver.IsChain() && band + 2 * NodeCount + 1 <= 3 * (MaxMatrixNodes + 1);
+    if (Prepared || BandPrepared) {
+        const int stride = NodeCount + 1;
+        const int ground = Prepared ? Solver.EntryCount() : band;
+        EntryTotal = ground + 2 * NodeCount + 1;
+        Slots.assign(static_cast<std::size_t>(stride) * stride, 0);
+        for (int r = 0; r <= NodeCount; ++r) {
+            for (int c = 0; c <= NodeCount; ++c) {
+                int& slot = Slots[r * stride + c];
+                if (r == 0 || c == 0)
+                    slot = ground + (r == 0 && c == 0 ? 0 : r != 0 ? 2 * r - 1 : 2 * c);
+                else if (Prepared)
+                    slot = Solver.EntrySlot(r, c);
+                else // the band's entries in a row, row 0 unused
+                    slot = std::abs(r - c) <= 1 ? 3 * r + c - r + 1 : 0;
+            }
+        }
+        for (TPoint& p : Points)
+            p.entries.assign(Prepared ? static_cast<std::size_t>(EntryTotal) : 0, Tcomplex{});
+        Segments.assign(2 * (MaxDataSets + 1), 1);
+        SegmentsAt = 0;
+    }
+    QuickStamps = Prepared && Stamps.Build(dd, NodeCount, Slots.data());
+}
+
+// Every point in turn, several at once where the solver can; an Auto Match
+// run solves its single point. False when a point refused the run, which
+// then leaves no output behind.
+bool TSimulationRun::Sweep(TSimulationSink& sink)
+{
+    // A solve that does not run (a port not connected) stands for no
+    // reflection and no transmission.
+    V1f = V2r = {0.5, 0.0};
+    V2f = V1r = Tcomplex{};
+    try {
+        for (int m = 0; m <= N; ++m) {
+            if (MatchMode > 0)
+                m = N; // the single point of an Auto Match run
+            const int count =
+                Chained || Prepared || BandPrepared ? std::min(TRunSolver::MaxSystems, N - m + 1) : 1;
+            RunPoints(m, count, sink);
+            m += count - 1;
+        }
+    } catch (const TRunRefused& refused) {
+        // Nothing of the points before stays: no file, an empty chart or table.
+        if (ResultFile.IsOpen())
+            ResultFile.Abandon();
+        if (Table)
+            Table->ClearData();
+        if (PlotFormat != pfResultFile) {
+            sink.StartPlot(PlotFormat, FreqMode);
+            sink.TableFinished();
+        }
+        ComplexOverflow = LUMathError = false;
+        FailedSolves = 0;
+        TheSchema.simulated = false;
+        ShowMessageBox(refused.message, MsgSymbol::Error, MsgButtons::Ok);
+        return false;
+    } catch (...) {
+        if (ResultFile.IsOpen())
+            ResultFile.Close();
+        throw;
+    }
+    return true;
+}
+
+// The file complete on disk, the table repainted, and outside a multi-sweep
+// the cursor and read-outs on the new points.
+void TSimulationRun::FinishOutput(TSimulationSink& sink)
+{
+    if (ResultFile.IsOpen())
+        ResultFile.Close();
+    if (PlotFormat == pfTable)
+        sink.TableFinished();
+    if (ToleranceMode != TolModeMultiSweep) {
+        sink.DrawCursor();
+        sink.ScrollBar1Change();
+    }
+}
+
+bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
+{
     // A match request lives for this run only, however it ends: left standing,
     // the next run would insert a network nobody asked for.
     struct TMatchRequestEnds
@@ -122,262 +417,34 @@ bool TSimulationRun::Execute(TSimulationSink& sink, TSimulationSheet& sheet)
         ~TMatchRequestEnds() { MatchMode = 0; }
     } matchRequestEnds;
 
-    // Step 1.
-    ComplexOverflow = false;
-    LUMathError = false;
-    Trace1.prevPhase = Trace1.prevFreq = 0;
-    Trace2.prevPhase = Trace2.prevFreq = 0;
-    FailedSolves = 0;
-    FirstFailedPoint = -1;
+    ClearRunState();
+    // The netlist, then the values the stamps would divide by.
+    TheSchema.simulated = false;
+    if (!BuildNetlist() || !CheckValues())
+        return false;
+    TheSchema.simulated = true;
+    sheet.SheetBusy(ToleranceMode != TolModeMultiSweep);
 
-    // Step 3: the netlist, then the values the stamps would divide by.
-    s.simulated = false;
-    bool swept = false;
-    if (BuildNetlist() && CheckValues()) {
-        swept = true;
-        s.simulated = true;
-        sheet.SheetBusy(ToleranceMode != TolModeMultiSweep);
-
-        Port1 = PortConnected(dd.P1);
-        Port2 = PortConnected(dd.P2);
-        P1 = Port1 ? dd.P1.node.x : 0;
-        P2 = Port2 ? dd.P2.node.x : 0;
-        Zo1 = dd.P1.Zo;
-        Zo2 = dd.P2.Zo;
-
-        // Steps 5 to 7: the sweep against the measured data.
-        double lowS = -1e34;
-        double highS = 1e34;
-        for (int i = 1; i <= MaxDataSets; ++i) {
-            const int n = DataSetCount(dd.twoportsets[i]);
-            if (n > 0) {
-                lowS = std::max(lowS, dd.twoportsets[i].rows[1][0]);
-                highS = std::min(highS, dd.twoportsets[i].rows[n][0]);
-            }
-        }
-        for (int i = 1; i <= MaxDataSets; ++i) {
-            const int n = DataSetCount(dd.oneportsets[i]);
-            if (n > 0) {
-                lowS = std::max(lowS, dd.oneportsets[i].rows[1][0]);
-                highS = std::min(highS, dd.oneportsets[i].rows[n][0]);
-            }
-        }
-        if (0.99 * lowS < s.Xax.min && 1.01 * highS > s.Xax.max)
-            AutoscaleAsked = false;
-        if ((0.99 * lowS > s.Xax.min || 1.01 * highS < s.Xax.max) && !AutoscaleAsked) {
-            AutoscaleAsked = true;
-            if (ShowMessageBox("Simulation frequency range outside S parameter file range, Autoscale?",
-                               MsgSymbol::Warning, MsgButtons::YesNo) == MsgResult::Yes) {
-                if (lowS < highS) {
-                    s.Xax.min = lowS;
-                    s.Xax.max = highS;
-                    AutoscaleAsked = false;
-                } else {
-                    ShowMessageBox(
-                        "The S parameter files share no frequency range: the sweep is left as it is",
-                        MsgSymbol::Warning, MsgButtons::Ok);
-                }
-            }
-        }
-        sink.SetRangeWarning(AutoscaleAsked);
-
-        // Step 8.
-        if (!Port2)
-            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = mwS11;
-        if (!Port1)
-            s.Y1ax.measwhat = s.Y2ax.measwhat = s.polarmeaswhat = mwS22;
-
-        // Step 9.
-        if (s.Xax.max <= 0)
-            s.Xax.max = 0.001;
-        if (s.Xax.min <= 0)
-            s.Xax.min = 0.001;
-        if (s.Xax.max <= s.Xax.min)
-            s.Xax.max = s.Xax.min + 0.001;
-        if (s.Xax.freqmode == fmLogarithmic)
-            s.Xax.centspan = false;
-
-        // Steps 10 and 11.
-        PlotFormat = s.plotformat;
-        sink.SetFreqRange(s.Xax.min, s.Xax.max);
-        sink.SetTrace1Limits(s.Y1ax.min, s.Y1ax.max);
-        sink.SetTrace2Limits(s.Y2ax.min, s.Y2ax.max);
-        sink.ShowResults();
-        if (PlotFormat != pfResultFile)
-            sink.StartPlot(PlotFormat, s.Xax.freqmode);
-
-        // Step 12.
-        s.Xax.numpoints = std::clamp(s.Xax.numpoints, 1, 500);
-        N = s.Xax.numpoints;
-        Fmin = s.Xax.min;
-        Fmax = s.Xax.max;
-        FreqMode = s.Xax.freqmode;
-        Step = FreqMode == fmLogarithmic ? (std::log(Fmax) - std::log(Fmin)) / N : (Fmax - Fmin) / N;
-
-        // Step 13.
-        sheet.ClearNetlistList();
-
-        // Step 14.
-        const int meas1 = s.Y1ax.measwhat;
-        const int meas2 = s.Y2ax.measwhat;
-        PolarParam = s.polarmeaswhat;
-        WantForward = WantReverse = false;
-        if (PlotFormat == pfRectangular) {
-            WantForward = meas1 == mwS11 || meas1 == mwS21 || meas2 == mwS11 || meas2 == mwS21;
-            WantReverse = meas1 == mwS12 || meas1 == mwS22 || meas2 == mwS12 || meas2 == mwS22;
-        } else if (IsChartFormat(PlotFormat)) {
-            WantForward = PolarParam == mwS11 || PolarParam == mwS21;
-            WantReverse = PolarParam == mwS12 || PolarParam == mwS22;
-        } else {
-            WantForward = WantReverse = true;
-        }
-        if (MatchMode > 0 || (CirclesOn && ToleranceMode != TolModeMultiSweep))
-            WantForward = WantReverse = true;
-        WantForward = WantForward && Port1;
-        WantReverse = WantReverse && Port2;
-        Trace1.param = PlotFormat == pfRectangular ? meas1 : PolarParam;
-        Trace1.tracetype = s.Y1ax.tracetype;
-        Trace2.param = meas2;
-        Trace2.tracetype = s.Y2ax.tracetype;
-
-        // Step 15.
-        sink.EnableSelectors(Port1, Port1 && Port2, Port2);
-
-        // Step 16 ran with the value checks.
-
-        // Step 17.
-        Table = nullptr;
-        if (PlotFormat == pfResultFile && !ResultFileImpedancesOk(Zo1, Zo2)) {
-            ShowMessageBox(PortImpedanceMessage, MsgSymbol::Error, MsgButtons::Ok);
-            PlotFormat = pfTable;
-            s.plotformat = pfTable;
-        }
-        if (PlotFormat == pfResultFile) {
-            const std::string path = sink.ChooseResultFile();
-            if (path.empty()) {
-                PlotFormat = pfTable;
-                s.plotformat = pfTable;
-            } else {
-                ResultFile.Open(path);
-            }
-        }
-        if (PlotFormat == pfTable) {
-            // The rows follow N also after a cancelled save, and no cell of an
-            // earlier run survives.
-            Table = sink.DataTable();
-            if (Table) {
-                Table->SetRowCount(N + 2);
-                Table->ClearData();
-            }
-        }
-
-        // Step 18.
-        if (CirclesOn && (!Port1 || !Port2)) {
-            ShowMessageBox(
-                "Cannot calculate stability circles with only 1 measurement port. Stability circles "
-                "turned off",
-                MsgSymbol::Warning, MsgButtons::Ok);
-            CirclesOn = false;
-            sink.CirclesSwitchedOff();
-        }
-        WantCircles = CirclesOn && ToleranceMode != TolModeMultiSweep && IsChartFormat(PlotFormat);
-
-        // The nodes every stamp may touch: pairs of pins of one component.
-        Solver.BeginPattern(NodeCount);
-        for (int c = 1; c <= dd.numcomps; ++c) {
-            const TcomponentRec& comp = dd.comps[c];
-            const int pins = std::clamp(comp.nodes[0].x, 0, 5);
-            for (int a = 1; a <= pins; ++a)
-                for (int b = a; b <= pins; ++b)
-                    Solver.AddCoupling(comp.nodes[a].x, comp.nodes[b].x);
-        }
-        Solver.AddCoupling(P1, P1);
-        Solver.AddCoupling(P2, P2);
-        Solver.FinishPattern();
-        // A chain's points are stamped straight into bands and solved several at once.
-        Chained = !PlainSolve && Solver.IsChain() && Stamps.Build(dd, NodeCount);
-        // Row and column 0 keep a slot each after the pattern's, or after the band.
-        const int band = 3 * (NodeCount + 1);
-        const bool prepare = !PlainSolve && !Chained && NodesInRange(dd, NodeCount);
-        Prepared = prepare && Solver.TakesEntries();
-        BandPrepared = prepare && Solver.IsChain() && band + 2 * NodeCount + 1 <= 3 * (MaxMatrixNodes + 1);
-        if (Prepared || BandPrepared) {
-            const int stride = NodeCount + 1;
-            const int ground = Prepared ? Solver.EntryCount() : band;
-            EntryTotal = ground + 2 * NodeCount + 1;
-            Slots.assign(static_cast<std::size_t>(stride) * stride, 0);
-            for (int r = 0; r <= NodeCount; ++r) {
-                for (int c = 0; c <= NodeCount; ++c) {
-                    int& slot = Slots[r * stride + c];
-                    if (r == 0 || c == 0)
-                        slot = ground + (r == 0 && c == 0 ? 0 : r != 0 ? 2 * r - 1 : 2 * c);
-                    else if (Prepared)
-                        slot = Solver.EntrySlot(r, c);
-                    else // the band's entries in a row, row 0 unused
-                        slot = std::abs(r - c) <= 1 ? 3 * r + c - r + 1 : 0;
-                }
-            }
-            for (TPoint& p : Points)
-                p.entries.assign(Prepared ? static_cast<std::size_t>(EntryTotal) : 0, Tcomplex{});
-            Segments.assign(2 * (MaxDataSets + 1), 1);
-            SegmentsAt = 0;
-        }
-        QuickStamps = Prepared && Stamps.Build(dd, NodeCount, Slots.data());
-
-        // Step 19.
-        // A solve that does not run (a port not connected) stands for no
-        // reflection and no transmission.
-        V1f = V2r = {0.5, 0.0};
-        V2f = V1r = Tcomplex{};
-        try {
-            for (int m = 0; m <= N; ++m) {
-                if (MatchMode > 0)
-                    m = N; // the single point of an Auto Match run
-                const int count =
-                    Chained || Prepared || BandPrepared ? std::min(TRunSolver::MaxSystems, N - m + 1) : 1;
-                RunPoints(m, count, sink);
-                m += count - 1;
-            }
-        } catch (const TRunRefused& refused) {
-            // Nothing of the points before stays: no file, an empty chart or table.
-            if (ResultFile.IsOpen())
-                ResultFile.Abandon();
-            if (Table)
-                Table->ClearData();
-            if (PlotFormat != pfResultFile) {
-                sink.StartPlot(PlotFormat, FreqMode);
-                sink.TableFinished();
-            }
-            ComplexOverflow = LUMathError = false;
-            FailedSolves = 0;
-            s.simulated = false;
-            ShowMessageBox(refused.message, MsgSymbol::Error, MsgButtons::Ok);
-            return false;
-        } catch (...) {
-            if (ResultFile.IsOpen())
-                ResultFile.Close();
-            throw;
-        }
-
-        // Step 20.
-        if (ResultFile.IsOpen())
-            ResultFile.Close();
-        if (PlotFormat == pfTable)
-            sink.TableFinished();
-
-        // Step 21.
-        if (ToleranceMode != TolModeMultiSweep) {
-            sink.DrawCursor();
-            sink.ScrollBar1Change();
-        }
-    }
-
-    return swept;
+    TakePorts();
+    CheckDataRange(sink);
+    FitParametersToPorts();
+    ClampSweep();
+    StartResults(sink);
+    SetSweepPoints();
+    sheet.ClearNetlistList();
+    ChooseDrives(sink);
+    OpenOutput(sink);
+    CheckCircles(sink);
+    BuildPattern();
+    if (!Sweep(sink))
+        return false;
+    FinishOutput(sink);
+    return true;
 }
 
 void TSimulationRun::FinishRun(TSimulationSink& sink)
 {
-    // Step 23; the cursors of step 22 and the tool are the caller's.
+    // The cursors and the tool are the caller's to restore.
     sink.ClearMultiSweep();
     if (FailedSolves > 0)
         ShowMessage("matrix ill conditioned\nfreq point" + std::to_string(FirstFailedPoint) + "\n" +
@@ -389,7 +456,7 @@ void TSimulationRun::FinishRun(TSimulationSink& sink)
         ShowMessage("cLUmatherror");
 }
 
-// Steps 1 to 3 of a point: the cleared matrix, the frequency and the stamps.
+// A point's frequency and its stamps, in a cleared matrix.
 void TSimulationRun::StampPoint(TPoint& p, int m)
 {
     p.m = m;
@@ -451,7 +518,7 @@ void TSimulationRun::StampMatrix(TPoint& p)
     StampCircuit(SimMatrix, TheSchema.drawdat, p.f);
 }
 
-// The drives of steps 5 and 6: a current of 1 / Zo into the driven port.
+// The drives: a current of 1 / Zo into the driven port.
 void TSimulationRun::SetDrives(TPoint& p)
 {
     // Only the entries a solve can reach: the vectors hold nothing past n.
@@ -474,7 +541,7 @@ void TSimulationRun::Solved(TPoint& p)
     p.reverseOk = WantReverse && p.system.ok;
 }
 
-// Steps 4 to 6: one factorisation serves both drives. The plain path solves
+// One factorisation serves both drives. The plain path solves
 // each drive on its own copy of the matrix, as LUSolve needs.
 void TSimulationRun::SolvePoint(TPoint& p)
 {
@@ -526,7 +593,7 @@ void TSimulationRun::RunPoints(int m, int count, TSimulationSink& sink)
     }
 }
 
-// Steps 7 to 9: the point's outputs.
+// The point's outputs: the table or the file, the match, the chart.
 void TSimulationRun::DeliverPoint(const TPoint& p, TSimulationSink& sink)
 {
     const int m = p.m;
@@ -565,7 +632,7 @@ void TSimulationRun::DeliverPoint(const TPoint& p, TSimulationSink& sink)
     const Tcomplex s12v = Scaled(V1r, 2.0);
     const Tcomplex s22 = Scaled(CSub(V2r, half), 2.0);
 
-    // Step 7: every row and line starts with its frequency.
+    // Every row and line starts with its frequency.
     const int row = m + 1;
     if (Table) {
         Table->SetCell(0, row, TableFreqText(f));
@@ -613,14 +680,15 @@ void TSimulationRun::DeliverPoint(const TPoint& p, TSimulationSink& sink)
         ResultFile.EndLine();
     }
 
-    // Step 8.
+    // An Auto Match run designs its network from its single point.
     if (match) {
         if (BuildAutoMatchHandler)
             BuildAutoMatchHandler(s11, s21v, s12v, s22);
         MatchMode = 0;
     }
 
-    // Step 9.
+    // The chart's point: both traces, or one parameter as a point of the
+    // complex plane with its stability circle.
     if (PlotFormat != pfRectangular && !IsChartFormat(PlotFormat))
         return;
     const auto operand = [&](int param) {

@@ -125,6 +125,21 @@ private:
     };
 
     bool CheckValues();
+    // The phases of Execute, in their order.
+    void ClearRunState();
+    void TakePorts();
+    void CheckDataRange(TSimulationSink& sink);
+    void FitParametersToPorts();
+    void ClampSweep();
+    void StartResults(TSimulationSink& sink);
+    void SetSweepPoints();
+    void ChooseDrives(TSimulationSink& sink);
+    void OpenOutput(TSimulationSink& sink);
+    void CheckCircles(TSimulationSink& sink);
+    void BuildPattern();
+    bool Sweep(TSimulationSink& sink);
+    void FinishOutput(TSimulationSink& sink);
+
     void RunPoints(int m, int count, TSimulationSink& sink);
     void StampPoint(TPoint& p, int m);
     void StampMatrix(TPoint& p);
