@@ -40,17 +40,19 @@ public:
     virtual void ShowResults() {}
     // True: blink the "S data freq" warning; false: stop it and hide the label and image.
     virtual void SetRangeWarning(bool on) { (void)on; }
+    // An empty chart or table of plot format kind, swept as sweepKind says.
     virtual void StartPlot(int kind, int sweepKind) = 0;
     virtual void AddPoint(double freq, double y1, double y2, double stabCentreRe, double stabCentreIm,
                           double stabRadius, double stabK) = 0;
-    // The S11 (RadioButton1/5), S21 and S12 (2, 3, 6, 7) and S22 (4/8) selectors.
+    // Which measured parameters may be chosen: S11 needs port 1, S21 and S12
+    // both ports, S22 port 2.
     virtual void EnableSelectors(bool s11, bool s21s12, bool s22)
     {
         (void)s11;
         (void)s21s12;
         (void)s22;
     }
-    // The run switched the stability circles off: release ToolButton4.
+    // The run switched the stability circles off: the window's circles choice shows it.
     virtual void CirclesSwitchedOff() {}
     // The data table the run fills for pfTable; row 0 holds the window's headings.
     virtual TDataTable* DataTable() { return nullptr; }
