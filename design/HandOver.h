@@ -36,6 +36,7 @@ struct TDesignHandOver
     std::function<void()> closeDesigner;
 };
 
-// "Current schematic will be overwritten" on a modified document, then the
-// steps of the hand-over. False when nothing was handed over.
+// "Current schematic will be overwritten" on a modified document, then a new
+// document of the circuit showing S21 and S11 in dB of power, named
+// "unnamed.cct" and simulated. False when nothing was handed over.
 bool SendDesignToSchematic(const TdesignCircuit& circuit, const TDesignHandOver& how);

@@ -67,7 +67,7 @@ public:
     void FormPaint();
 
 protected:
-    // Steps of FormShow after the value: the model switch, the three model values and
+    // What FormShow shows after the value: the model switch, the three model values and
     // the Q-mode radio (none for a code other than 1, 2 or 3).
     void ShowModel(const TcomponentRec& c);
     // Q mode from the radios, each tested on its own: with none checked the code stays.
