@@ -43,6 +43,6 @@ bool LoadSchemaFile(Tschema& schema, const std::string& fileName);
 
 // Opens the file as a new document: the blocks it lacks take a new document's values
 // (as NewSchema and then LoadSchemaFile would give). The whole file is read first; only
-// then does reset run, the caller's own steps of a new document, and the schema take
+// then does reset run, the caller's own reset of a new document, and the schema take
 // the file. A file that cannot be read throws before reset, so nothing changes.
 bool LoadSchemaFileAsNew(Tschema& schema, const std::string& fileName, const std::function<void()>& reset);

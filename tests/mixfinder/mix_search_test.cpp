@@ -122,7 +122,7 @@ TEST_F(MixSearchTest, VariableRangeAndOneFixedFrequency)
         "+2*V-1*F (17MHz to 21MHz)",
     };
     EXPECT_EQ(out.lines, expected);
-    // 3 x 3 tuples, 4 sign patterns each way: Total 2*3 = 6, then 6*3*2 = 36, step 4.
+    // 3 x 3 tuples, 4 sign patterns each way: Total 2*3 = 6, then 6*3*2 = 36, Step() 4.
     EXPECT_EQ(search.Total(), 36);
     EXPECT_EQ(search.Step(), 4);
     ASSERT_EQ(out.progress.size(), 9u);
@@ -175,7 +175,7 @@ TEST_F(MixSearchTest, ThreeFixedFrequenciesInEnumerationOrder)
         "-1*F1+2*F2+1*F3 (119kHz)",
     };
     EXPECT_EQ(out.lines, expected);
-    // 4, then 4*3*2 = 24, then 24*4*2 = 192; step 8; 2*3*4 = 24 tuples.
+    // 4, then 4*3*2 = 24, then 24*4*2 = 192; Step() 8; 2*3*4 = 24 tuples.
     EXPECT_EQ(search.Total(), 192);
     EXPECT_EQ(search.Step(), 8);
     EXPECT_EQ(out.progress.size(), 24u);
@@ -304,7 +304,7 @@ TEST_F(MixSearchTest, TwoFixedFrequenciesWithNegativeCoefficients)
     EXPECT_EQ(out.Results(), expected);
     EXPECT_EQ(out.lines[3], "F1= 7MHz");
     EXPECT_EQ(out.lines[4], "F2= 3MHz");
-    // 2*3 = 6, then 6*3*2 = 36; step 4 over 9 tuples.
+    // 2*3 = 6, then 6*3*2 = 36; Step() 4 over 9 tuples.
     EXPECT_EQ(search.Total(), 36);
     EXPECT_EQ(out.progress.size(), 9u);
     EXPECT_EQ(out.progress.back().first, 36);
@@ -339,7 +339,7 @@ TEST_F(MixSearchTest, CheckedRowsOfOrderZeroTestOnlyTheZeroProduct)
     FakeOutput out;
     TMixSearch search(e, out);
     search.Run();
-    // Both rows count: 2*1 = 2, then 2*1*2 = 4; one tuple with step 4.
+    // Both rows count: 2*1 = 2, then 2*1*2 = 4; one tuple with Step() 4.
     EXPECT_EQ(search.Total(), 4);
     EXPECT_EQ(search.Step(), 4);
     ASSERT_EQ(out.progress.size(), 1u);
