@@ -7,8 +7,8 @@
 
 void ResetSimulationGlobals()
 {
-    ToleranceMode = 0;
-    SecondToleranceMode = 0;
+    ToleranceMode = TolModeNominal;
+    SecondToleranceMode = TolModeNominal;
     MatchMode = 0;
     MatchFrequency = 0;
     AutoMatchOptions = TAutoMatchOptions{};

@@ -73,7 +73,7 @@ TEST(CoreGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
          [&] {
              SetEnvironmentDefaults(Environment);
              NewSchema(TheSchema);
-             TheSchema.plotformat = 6;
+             TheSchema.plotformat = pfTable;
              TheSchema.cursorpos = 7;
              TheSchema.circleson = TheSchema.simulated = true;
              TheSchema.lastR.value[2].nom = 3;
