@@ -34,12 +34,10 @@ template <class F> bool GuardedHandler(F&& handler)
 template <class F> auto Guarded(F handler)
 {
     return [handler = std::move(handler)](auto&&... args) mutable {
-        GuardedHandler([&] {
-            // A signal may carry more arguments than the handler takes (clicked(bool)).
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
+        // A signal may carry more arguments than the handler takes (clicked(bool)).
+        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+            GuardedHandler([&] { handler(std::forward<decltype(args)>(args)...); });
+        else
+            GuardedHandler([&] { handler(); });
     };
 }

@@ -148,8 +148,9 @@ void TGraphwin::ConnectControls()
         {RealEdit3, &TGraphwin::RealEdit3Exit}, {RealEdit4, &TGraphwin::RealEdit4Exit},
         {RealEdit5, &TGraphwin::RealEdit5Exit}, {RealEdit6, &TGraphwin::RealEdit6Exit},
         {RealEdit7, &TGraphwin::RealEdit7Exit}};
+    // Init-captures: clang 14 cannot capture a structured binding.
     for (auto [edit, handler] : edits) {
-        auto exit = Guarded([this, handler] { (this->*handler)(); });
+        auto exit = Guarded([this, handler = handler] { (this->*handler)(); });
         connect(edit, &TRealEdit::enterPressed, this, exit);
         OnEditExit(edit, exit);
     }
@@ -161,6 +162,7 @@ void TGraphwin::ConnectControls()
         {RadioButton5, &TGraphwin::RadioButton5Click}, {RadioButton6, &TGraphwin::RadioButton6Click},
         {RadioButton7, &TGraphwin::RadioButton7Click}, {RadioButton8, &TGraphwin::RadioButton8Click}};
     for (auto [radio, handler] : radios)
-        connect(radio, &QRadioButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(radio, &QRadioButton::clicked, this,
+                Guarded([this, handler = handler] { (this->*handler)(); }));
     qApp->installEventFilter(this);
 }

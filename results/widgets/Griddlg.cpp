@@ -90,8 +90,9 @@ TGridSetup::TGridSetup(TGraphwin& graph) : TSetupDialog(graph, "Trace 1 setup")
         connect(r, &QRadioButton::clicked, this, [this] { SetupChanged = true; });
     const std::pair<QRadioButton*, int> typeRadios[] = {
         {LogMag20, ttVoltageDb}, {logmag10, ttPowerDb}, {LinMag, ttLinear}, {Phase, ttPhase}};
+    // An init-capture: clang 14 cannot capture a structured binding.
     for (auto [radio, type] : typeRadios)
-        connect(radio, &QRadioButton::clicked, this, Guarded([this, type] {
+        connect(radio, &QRadioButton::clicked, this, Guarded([this, type = type] {
                     SetupChanged = true;
                     ShowTypeLimits(type);
                 }));

@@ -228,7 +228,8 @@ TEST_F(EditComponentDialog, OpensNextToThePressedPoint)
     const std::pair<int, int> raises[] = {{ctResistor, 0}, {ctBipolar, 0}, {ctCapacitor, 10}, {ctTxLine, 10}};
     for (const auto& [ctype, raise] : raises) {
         Place(ctype);
-        Edit<TComponentDialog>(Last(), [&](TComponentDialog* d) {
+        // Init-captures: clang 14 cannot capture a structured binding.
+        Edit<TComponentDialog>(Last(), [&, ctype = ctype, raise = raise](TComponentDialog* d) {
             EXPECT_EQ(d->pos(), origin + QPoint(100, 120 - raise)) << ctype;
             Press(d, "Cancel");
         });
