@@ -221,7 +221,7 @@ void TDrawingEdit::buildMenus()
         MainMenu1.append(m);
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const QString& caption, const QKeySequence& key = {}) {
+    auto item = [](QMenu* m, const char* name, const QString& caption, const QKeySequence& key = {}) {
         QAction* a = m->addAction(caption);
         a->setObjectName(name);
         if (!key.isEmpty())

@@ -51,7 +51,7 @@ TEST_F(SBlockDialog, ALoadedFileIsStoredUnderTheNameTypedAfterIt)
     placeBlock(ctTwoPortBlock, 1);
     const std::string file = twoPortFile("amp201.s2p", 201);
     ScriptedFileDialogs files{file};
-    EXPECT_TRUE(Edit<Tedit2p>(Last(), [this](Tedit2p* d) {
+    EXPECT_TRUE(Edit<Tedit2p>(Last(), [](Tedit2p* d) {
         EXPECT_EQ(d->StringGrid1->rowCount(), 0);
         EXPECT_EQ(d->StringGrid1->columnCount(), 9);
         EXPECT_EQ(header(d->StringGrid1, 0), "Freq(Hz)");
@@ -182,7 +182,7 @@ TEST_F(SBlockDialog, ANewOnePortBlockShowsOnlyTheHeadingRow)
         Press(d, "Cancel");
     });
     placeBlock(ctOnePortBlock, 2);
-    Edit<TEdit1p>(Last(), [this](TEdit1p* d) {
+    Edit<TEdit1p>(Last(), [](TEdit1p* d) {
         EXPECT_EQ(d->StringGrid1->rowCount(), 0);
         EXPECT_EQ(header(d->StringGrid1, 0), "Freq");
         EXPECT_EQ(header(d->StringGrid1, 1), "S11Mag");

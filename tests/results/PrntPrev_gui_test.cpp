@@ -170,7 +170,7 @@ protected:
 TEST_F(PrntPrevTest, WindowAndPrintScale)
 {
     w.SqrgridClick();
-    Preview(false, [this](TPrntPrev* d) {
+    Preview(false, [](TPrntPrev* d) {
         EXPECT_EQ(d->windowTitle(), "Print Preview");
         EXPECT_EQ(d->frameGeometry().size(), QSize(474, 434));
         EXPECT_FALSE(PrintSchematic);
