@@ -11,7 +11,7 @@ FloatFault::FloatFault(FloatFaultKind kind, const std::string& where)
 {
 }
 
-FloatFault::FloatFault(FloatFaultKind kind, OwnText text) : std::runtime_error(text.text), kind_(kind)
+FloatFault::FloatFault(FloatFaultKind kind, const OwnText& text) : std::runtime_error(text.text), kind_(kind)
 {
 }
 

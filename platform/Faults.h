@@ -26,7 +26,7 @@ protected:
     {
         std::string text;
     };
-    FloatFault(FloatFaultKind kind, OwnText text);
+    FloatFault(FloatFaultKind kind, const OwnText& text);
 
 private:
     FloatFaultKind kind_;

@@ -50,7 +50,7 @@ bool DeferUntilMultiSweepEnds(std::function<void()> request)
     return true;
 }
 
-void TakeDeferredRequests(std::function<void(std::function<void()>)> run)
+void TakeDeferredRequests(const std::function<void(std::function<void()>)>& run)
 {
     std::vector<std::function<void()>> requests;
     requests.swap(Deferred);

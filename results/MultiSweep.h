@@ -28,4 +28,4 @@ void StoreMultiSweepRun(int run);
 // again when it has ended. Returns false (nothing kept) when none runs.
 bool DeferUntilMultiSweepEnds(std::function<void()> request);
 // The multi-sweep has ended: hands back the requests kept meanwhile.
-void TakeDeferredRequests(std::function<void(std::function<void()>)> run);
+void TakeDeferredRequests(const std::function<void(std::function<void()>)>& run);

@@ -33,7 +33,7 @@ void ResetResultsGlobals()
     EscPressed = false;
     MultiSweepActive = false;
     // The requests that waited for a multi-sweep to end are dropped unrun.
-    TakeDeferredRequests([](std::function<void()>) {});
+    TakeDeferredRequests([](const std::function<void()>&) {});
 
     MarkerX = MarkerY1 = MarkerY2 = 0;
     StabBox = TStabBox{};

@@ -53,13 +53,14 @@ void PairMaterialBox(QComboBox* box, QLineEdit* edit, double (*material)(int), s
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(box, &QComboBox::activated, edit, [box, edit, material, changed](int row) {
-        // A value written from the box leaves the box showing its row.
-        const QSignalBlocker block(edit);
-        SetEditText(edit, FormatFixed(1, material(row)));
-        box->setEditText(box->itemText(row));
-        changed();
-    });
+    QObject::connect(box, &QComboBox::activated, edit,
+                     [box, edit, material, changed = std::move(changed)](int row) {
+                         // A value written from the box leaves the box showing its row.
+                         const QSignalBlocker block(edit);
+                         SetEditText(edit, FormatFixed(1, material(row)));
+                         box->setEditText(box->itemText(row));
+                         changed();
+                     });
     QObject::connect(edit, &QLineEdit::textEdited, box, [box] { box->setEditText("custom"); });
 }
 
@@ -92,7 +93,7 @@ std::string FixedText(int decimals, double x, const char* unit)
 void OnLeave(QWidget* widget, std::function<void()> handler)
 {
     QObject::connect(qApp, &QApplication::focusChanged, widget,
-                     [widget, handler](QWidget* old, QWidget* now) {
+                     [widget, handler = std::move(handler)](QWidget* old, QWidget* now) {
                          if (old == widget && now && now->window() == widget->window())
                              handler();
                      });
@@ -100,12 +101,13 @@ void OnLeave(QWidget* widget, std::function<void()> handler)
 
 void OnEnter(QWidget* container, std::function<void()> handler)
 {
-    QObject::connect(
-        qApp, &QApplication::focusChanged, container, [container, handler](QWidget* old, QWidget* now) {
-            if (now && container->isAncestorOf(now) && old && old->window() == container->window() &&
-                old != container && !container->isAncestorOf(old))
-                handler();
-        });
+    QObject::connect(qApp, &QApplication::focusChanged, container,
+                     [container, handler = std::move(handler)](QWidget* old, QWidget* now) {
+                         if (now && container->isAncestorOf(now) && old &&
+                             old->window() == container->window() && old != container &&
+                             !container->isAncestorOf(old))
+                             handler();
+                     });
 }
 
 QString TFailedInputs::snapshot() const

@@ -37,7 +37,7 @@ protected:
         StoreSetTrace2Limits(-40, 10);
     }
 
-    static bool HasOp(const TRecordingCanvas& c, TCanvasOpKind kind, std::vector<TCanvasPoint> points,
+    static bool HasOp(const TRecordingCanvas& c, TCanvasOpKind kind, const std::vector<TCanvasPoint>& points,
                       int32_t colour)
     {
         for (const TCanvasOp& op : c.OpsOf(kind))

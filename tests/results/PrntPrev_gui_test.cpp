@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,7 @@ protected:
     // Opens the preview as a command does, hands it to answer, then closes it.
     void Preview(bool schematic, std::function<void(TPrntPrev*)> answer)
     {
-        WhenShown<TPrntPrev>([answer](TPrntPrev* d) {
+        WhenShown<TPrntPrev>([answer = std::move(answer)](TPrntPrev* d) {
             answer(d);
             d->reject();
         });

@@ -94,7 +94,7 @@ TEST(ResultsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
          },
          [&] {
              int waiting = 0;
-             TakeDeferredRequests([&](std::function<void()>) { ++waiting; });
+             TakeDeferredRequests([&](const std::function<void()>&) { ++waiting; });
              // Looking empties the queue: before the reset they go back in.
              if (waiting > 0)
                  DeferUntilMultiSweepEnds([&] { ++deferredRun; });
