@@ -7,6 +7,18 @@
 #include <QSaveFile>
 #include <QString>
 
+namespace {
+
+constexpr qsizetype kFileSize = qsizetype{ConfigRecordCount} * ConfigRecordSize;
+
+// Where record i starts in the file.
+qsizetype recordStart(int i)
+{
+    return qsizetype{i} * ConfigRecordSize;
+}
+
+} // namespace
+
 std::optional<TFinderConfig> ReadFinderConfig(const std::string& path)
 {
     // A pipe or a device would block the start or never end; only a plain file
@@ -16,12 +28,12 @@ std::optional<TFinderConfig> ReadFinderConfig(const std::string& path)
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray data = file.read(qint64(ConfigRecordCount) * ConfigRecordSize + 1);
-    if (data.size() != ConfigRecordCount * ConfigRecordSize)
+    const QByteArray data = file.read(kFileSize + 1);
+    if (data.size() != kFileSize)
         return std::nullopt;
     TFinderConfig records;
     for (int i = 0; i < ConfigRecordCount; ++i) {
-        const char* rec = data.constData() + i * ConfigRecordSize;
+        const char* rec = data.constData() + recordStart(i);
         const int len = static_cast<unsigned char>(rec[0]);
         records[i].assign(rec + 1, len);
     }
@@ -30,10 +42,10 @@ std::optional<TFinderConfig> ReadFinderConfig(const std::string& path)
 
 bool WriteFinderConfig(const std::string& path, const TFinderConfig& records)
 {
-    QByteArray data(ConfigRecordCount * ConfigRecordSize, '\0');
+    QByteArray data(kFileSize, '\0');
     for (int i = 0; i < ConfigRecordCount; ++i) {
         const std::size_t len = std::min<std::size_t>(records[i].size(), ConfigRecordSize - 1);
-        char* rec = data.data() + i * ConfigRecordSize;
+        char* rec = data.data() + recordStart(i);
         rec[0] = static_cast<char>(static_cast<unsigned char>(len));
         std::copy_n(records[i].data(), len, rec + 1);
     }

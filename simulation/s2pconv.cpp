@@ -108,8 +108,9 @@ C rect(double mag, double ang)
 
 void storePair(T2prow& row, int p, const C& s)
 {
-    row[2 * p] = std::abs(s);
-    row[2 * p + 1] = std::arg(s);
+    const auto mag = static_cast<std::size_t>(2 * p);
+    row[mag] = std::abs(s);
+    row[mag + 1] = std::arg(s);
 }
 
 // Moves the data from reference resistance r to 50 ohms:
@@ -245,18 +246,19 @@ bool readTouchstone(const std::vector<std::string>& lines, T2pdatarray& set, int
             const std::string t2 = NextToken(rest);
             values += !t1.empty() + !t2.empty();
             const double a = StrToEng(t1), b = StrToEng(t2);
+            const auto mag = static_cast<std::size_t>(2 * p);
             switch (format) {
             case MA:
-                row[2 * p] = a;
-                row[2 * p + 1] = b * DegToRad;
+                row[mag] = a;
+                row[mag + 1] = b * DegToRad;
                 break;
             case DB:
-                row[2 * p] = Power(10, a / 20);
-                row[2 * p + 1] = b * DegToRad;
+                row[mag] = Power(10, a / 20);
+                row[mag + 1] = b * DegToRad;
                 break;
             default:
-                row[2 * p] = CAbs(Tcomplex{a, b});
-                row[2 * p + 1] = CArg(Tcomplex{a, b});
+                row[mag] = CAbs(Tcomplex{a, b});
+                row[mag + 1] = CArg(Tcomplex{a, b});
                 break;
             }
         }
@@ -314,6 +316,7 @@ bool readCitifile(const std::vector<std::string>& lines, T2pdatarray& set, int& 
     count = dataBlocks == 0 ? rows : 0;
     const int blocks = std::min(dataBlocks, 4);
     for (int b = 1; b <= blocks; ++b) {
+        const auto mag = static_cast<std::size_t>(2 * b);
         while (cur < lines.size() && !isLine(lines[cur], "BEGIN"))
             ++cur;
         if (cur >= lines.size())
@@ -329,8 +332,8 @@ bool readCitifile(const std::vector<std::string>& lines, T2pdatarray& set, int& 
                 line[comma] = ' ';
             const double re = StrToEng(NextToken(line));
             const double im = StrToEng(NextToken(line));
-            set.rows[i][2 * b] = CAbs(Tcomplex{re, im});
-            set.rows[i][2 * b + 1] = CArg(Tcomplex{re, im});
+            set.rows[i][mag] = CAbs(Tcomplex{re, im});
+            set.rows[i][mag + 1] = CArg(Tcomplex{re, im});
             ++read;
         }
         count = read;

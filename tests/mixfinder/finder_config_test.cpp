@@ -19,6 +19,9 @@
 
 namespace {
 
+// One record of the file: the length byte and 255 characters.
+constexpr qsizetype kRecord = 256;
+
 std::string PathIn(const QTemporaryDir& dir, const char* name)
 {
     return dir.filePath(name).toStdString();
@@ -39,13 +42,13 @@ TEST(FinderConfig, WritesNineteenLengthPrefixedRecordsAndReadsThemBack)
     ASSERT_TRUE(WriteFinderConfig(path, records));
 
     const QByteArray bytes = QByteArray::fromStdString(ReadAll(path));
-    ASSERT_EQ(bytes.size(), 19 * 256);
+    ASSERT_EQ(bytes.size(), 19 * kRecord);
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes.mid(1, 2), "r1");
     EXPECT_EQ(bytes[3], 0); // the rest of a record is zero
-    EXPECT_EQ(static_cast<unsigned char>(bytes[3 * 256]), 255);
-    EXPECT_EQ(bytes[4 * 256], 0);
-    EXPECT_EQ(bytes.mid(16 * 256, 4), QByteArray("\x03off", 4));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[3 * kRecord]), 255);
+    EXPECT_EQ(bytes[4 * kRecord], 0);
+    EXPECT_EQ(bytes.mid(16 * kRecord, 4), QByteArray("\x03off", 4));
 
     const auto back = ReadFinderConfig(path);
     ASSERT_TRUE(back);

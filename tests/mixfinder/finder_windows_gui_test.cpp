@@ -33,6 +33,9 @@
 
 namespace {
 
+// One record of the configuration file: the length byte and 255 characters.
+constexpr qsizetype kRecord = 256;
+
 const QString Rule(70, '-');
 
 // The four windows of the program, run in an empty current folder.
@@ -266,9 +269,9 @@ TEST_F(FinderWindows, ConfigurationWrittenAtCloseIsReadAtTheNextStart)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();
-    ASSERT_EQ(bytes.size(), 19 * 256);
+    ASSERT_EQ(bytes.size(), 19 * kRecord);
     auto record = [&](int n) {
-        return bytes.mid((n - 1) * 256 + 1, static_cast<unsigned char>(bytes[(n - 1) * 256]));
+        return bytes.mid((n - 1) * kRecord + 1, static_cast<unsigned char>(bytes[(n - 1) * kRecord]));
     };
     EXPECT_EQ(record(1), "890MHz");
     EXPECT_EQ(record(2), "LO");
@@ -308,10 +311,10 @@ TEST_F(FinderWindows, DamagedConfigurationKeepsTheDefaults)
 {
     Stop();
     // Right size, but "Checked" is not "checked" and the text is raw: both are taken as written.
-    QByteArray good(19 * 256, '\0');
+    QByteArray good(19 * kRecord, '\0');
     auto put = [&](int n, const QByteArray& text) {
-        good[(n - 1) * 256] = char(text.size());
-        good.replace((n - 1) * 256 + 1, text.size(), text);
+        good[(n - 1) * kRecord] = char(text.size());
+        good.replace((n - 1) * kRecord + 1, text.size(), text);
     };
     for (int n = 1; n <= 15; ++n)
         put(n, "1k");
@@ -336,7 +339,7 @@ TEST_F(FinderWindows, DamagedConfigurationKeepsTheDefaults)
     {
         QFile f("vorpex.cfg");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(good.left(19 * 256 - 1));
+        f.write(good.left(19 * kRecord - 1));
     }
     Start();
     EXPECT_EQ(Edit(1)->text(), "890MHz");
@@ -376,7 +379,7 @@ TEST_F(FinderWindows, ShowingAgainKeepsTheUserEdits)
     {
         QFile f("vorpex.cfg");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(19 * 256, '\0'));
+        f.write(QByteArray(19 * kRecord, '\0'));
     }
     form->showMinimized();
     form->showNormal();
