@@ -769,7 +769,7 @@ void readIntoScratch(const std::string& fileName)
     std::string line;
     while (src.next(line)) {
         if (src.lineNo() <= 3 && (line == HeaderTitle || (src.lineNo() == 1 && line == HeaderStars)))
-            schematic = true;
+            schematic = true; // NOLINT(bugprone-branch-clone): a header line is not read as a block
         else if (readBlock(LoadScratch, line, src))
             schematic = true;
     }
