@@ -516,6 +516,7 @@ void DrawDesignCircuit(const TdesignCircuit& circuit, TCanvas& canvas, int32_t a
         const std::vector<TLabelBox> strokes = strokeBoxes(p);
         taken.insert(taken.end(), strokes.begin(), strokes.end());
     };
+    bodies.reserve(parts.size());
     for (const TDesignPart& p : parts)
         bodies.push_back(unionOf(strokeBoxes(p), {p.x, p.y}));
     for (std::size_t i = 0; i < comps; ++i)

@@ -320,7 +320,7 @@ void LoadEnvironment(TenvironmentProps& e, const std::string& path)
 
 std::string EnvironmentReadPath(const std::string& programDir)
 {
-    const std::string written = EnvironmentFilePath(programDir);
+    std::string written = EnvironmentFilePath(programDir);
     if (QFileInfo::exists(QString::fromStdString(written)))
         return written;
     return QDir(QString::fromUtf8(programDir))

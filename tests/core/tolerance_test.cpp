@@ -57,6 +57,7 @@ TEST(EvaluateTolerance, EachRandomEvaluationDrawsExactlyOnce)
     // Replays the draws: the value must follow r = RandomUniform() of the same sequence.
     SeedRandom(7);
     std::vector<double> draws;
+    draws.reserve(3);
     for (int i = 0; i < 3; ++i)
         draws.push_back(RandomUniform());
     SeedRandom(7);

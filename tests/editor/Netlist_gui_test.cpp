@@ -21,6 +21,7 @@ protected:
     std::vector<std::string> Listed() const
     {
         std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(net.ListBox1->count()));
         for (int i = 0; i < net.ListBox1->count(); ++i)
             lines.push_back(net.ListBox1->item(i)->text().toStdString());
         return lines;

@@ -78,7 +78,7 @@ protected:
     // follows the document and what is printed.
     QString Print(bool schematic, const char* kind)
     {
-        const QString file = dir.filePath(QString("lowpass7-%1.pdf").arg(kind));
+        QString file = dir.filePath(QString("lowpass7-%1.pdf").arg(kind));
         WhenShown<TPrntPrev>([](TPrntPrev* d) {
             QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
             d->reject();
