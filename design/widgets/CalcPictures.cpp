@@ -219,7 +219,9 @@ QPixmap SpiralPicture(TPictureLabels* labels)
     QPointF at(55, 10);
     path.moveTo(at);
     for (int i = 0; i < 12; ++i) {
-        const double length = i == 0 ? side : side - pitch * ((i - 1) / 2);
+        // After the first side they come in pairs, each pair a pitch shorter.
+        const int pair = (i - 1) / 2;
+        const double length = i == 0 ? side : side - pitch * pair;
         at += step[i % 4] * length;
         path.lineTo(at);
     }

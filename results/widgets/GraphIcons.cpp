@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -45,7 +46,7 @@ void Sweep(QPainter& p, bool log)
     p.setPen(QColor(64, 64, 64));
     p.drawLine(1, 14, 15, 14);
     for (int i = 0; i < 5; ++i) {
-        const int x = log ? 1 + static_cast<int>(14 * (1 - 1.0 / (i + 1)) + 0.5) : 2 + 3 * i;
+        const int x = log ? 1 + static_cast<int>(std::lround(14 * (1 - 1.0 / (i + 1)))) : 2 + 3 * i;
         p.drawLine(x, 9, x, 14);
     }
     PaintLetters(p, log ? "log" : "lin", QColor(0, 0, 160), 7);

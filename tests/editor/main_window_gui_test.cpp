@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, UpperToolBarShowsEveryButtonAsAPictureAtTheFirstWidth)
     ASSERT_EQ(static_cast<std::size_t>(buttonActions.size()), std::size(buttons));
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const auto& b = buttons[i];
-        QAction* a = buttonActions[i];
+        QAction* a = buttonActions[static_cast<qsizetype>(i)];
         EXPECT_EQ(a->objectName(), b.name);
         EXPECT_EQ(a->text(), b.text) << b.name;
         EXPECT_EQ(a->toolTip(), b.hint) << b.name;

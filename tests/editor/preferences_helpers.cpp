@@ -54,7 +54,7 @@ std::vector<std::int32_t> PickColor(TShape* swatch, std::optional<TColor> answer
     if (!swatch)
         return {};
     // A click as the mouse gives it (this file also links into the plain tests, without Qt Test).
-    const QPointF at(swatch->width() / 2, swatch->height() / 2);
+    const QPointF at(QPoint(swatch->width() / 2, swatch->height() / 2));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, at, swatch->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

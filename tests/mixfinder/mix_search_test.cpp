@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -38,7 +39,10 @@ public:
     }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
-    std::vector<std::string> Results() const { return {lines.begin() + headerLines, lines.end()}; }
+    std::vector<std::string> Results() const
+    {
+        return {lines.begin() + static_cast<std::ptrdiff_t>(headerLines), lines.end()};
+    }
     std::size_t headerLines = 0;
 };
 

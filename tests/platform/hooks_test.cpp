@@ -145,7 +145,7 @@ TEST(Random, SeededSequenceRepeatsAndStaysBelowOne)
     }
     double mean = 0;
     for (double r : a)
-        mean += r / a.size();
+        mean += r / static_cast<double>(a.size());
     EXPECT_NEAR(mean, 0.5, 0.05);
 }
 
