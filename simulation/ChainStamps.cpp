@@ -79,7 +79,8 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
     Entries.clear();
     if (N < 1 || N > MaxMatrixNodes)
         return false;
-    Buffer.assign(static_cast<std::size_t>(2 * (3 * (N + 1) + 2 * N + 1)), 0.0);
+    const auto n = static_cast<std::size_t>(N);
+    Buffer.assign(2 * (3 * (n + 1) + 2 * n + 1), 0.0);
     for (int i = 1; i <= dd.numcomps; ++i) {
         const TcomponentRec& c = dd.comps[i];
         TKind kind;
