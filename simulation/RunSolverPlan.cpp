@@ -142,7 +142,7 @@ void TRunSolver::LoadPlanned(const TRunSystem& s, TPlanned& p)
             w[Plan.entries[k]] = m[PatEntries[k]];
     }
     for (int i = 0; i <= N; ++i)
-        p.rows[i] = w + i * Plan.stride;
+        p.rows[i] = w + static_cast<std::ptrdiff_t>(i) * Plan.stride;
 }
 
 // FindPivot over the plan's candidates of column j. A zero takes the pivot
