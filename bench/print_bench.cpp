@@ -41,7 +41,7 @@ double PeakMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 enum class What
@@ -128,7 +128,7 @@ void Print(benchmark::State& state, What what)
         state.SkipWithError("no PDF written");
         return;
     }
-    state.counters["pdf_KB"] = pdf.size() / 1024.0;
+    state.counters["pdf_KB"] = static_cast<double>(pdf.size()) / 1024.0;
     state.counters["peak_rise_MB"] = rise;
 }
 
