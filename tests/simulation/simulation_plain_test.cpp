@@ -141,6 +141,7 @@ TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
     EXPECT_EQ(faults[0], faults[1]);
     ASSERT_EQ(sinks[0].points.size(), 3u);
     ASSERT_EQ(sinks[1].points.size(), 3u);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
     EXPECT_EQ(std::memcmp(sinks[0].points.data(), sinks[1].points.data(), 3 * sizeof(RecordedPoint)), 0);
 }
 
