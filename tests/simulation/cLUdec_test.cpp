@@ -96,6 +96,7 @@ TEST(LUSolver, AllZeroRowFailsAndChangesNothing)
     EXPECT_TRUE(LUMathError);
     EXPECT_EQ(b[1].re, 1);
     EXPECT_EQ(b[2].re, 2);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
     EXPECT_EQ(std::memcmp(m.get(), &before, sizeof before), 0);
     LUMathError = false;
 }
@@ -167,7 +168,9 @@ TEST(LUSolver, ReusedFactorsGiveBitIdenticalResults)
     ASSERT_TRUE(LUSolve(*m, 3, f1));
     ASSERT_TRUE(LUSolve(*copy, 3, r1));
     ASSERT_TRUE(LUSolveTwo(*reuse, 3, f2, r2));
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
     EXPECT_EQ(std::memcmp(&f1, &f2, sizeof f1), 0);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
     EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0);
 }
 
