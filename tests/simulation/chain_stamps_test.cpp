@@ -67,6 +67,7 @@ void ExpectSameBand(const TChainMatrix& band, const TcomplexMatrix& m, int n)
         for (int d = 0; d < 3; ++d) {
             const int col = i + d - 1;
             const Tcomplex want = col >= 1 && col <= n ? m[i][col] : Tcomplex{};
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
             EXPECT_EQ(std::memcmp(&band[i][d], &want, sizeof want), 0) << "entry " << i << ", " << col;
         }
     }
