@@ -119,7 +119,9 @@ TChainMatrix Band(const TcomplexMatrix& m, int n)
 void ExpectSameBits(const TcomplexVector& x, const TcomplexVector& y, int n)
 {
     for (int i = 1; i <= n; ++i) {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
         EXPECT_EQ(std::memcmp(&x[i].re, &y[i].re, sizeof(double)), 0) << "re of " << i;
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
         EXPECT_EQ(std::memcmp(&x[i].im, &y[i].im, sizeof(double)), 0) << "im of " << i;
     }
 }
