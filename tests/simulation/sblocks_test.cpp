@@ -236,6 +236,7 @@ TEST(SBlocks, DivisionBy50IsCDivsToTheBit)
             const Tcomplex a{re, im};
             const Tcomplex want = CDiv(a, Tcomplex{50, 0});
             const Tcomplex got = DivideBy50(a);
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
             EXPECT_EQ(std::memcmp(&got, &want, sizeof(Tcomplex)), 0) << re << " " << im;
         }
     }
