@@ -427,7 +427,7 @@ std::unique_ptr<TestCircuit> EveryKind()
 // Each entry of rows and columns 0..n at its own slot.
 std::vector<int> OwnSlots(int n)
 {
-    std::vector<int> slots((n + 1) * (n + 1));
+    std::vector<int> slots(static_cast<std::size_t>((n + 1) * (n + 1)));
     for (int k = 0; k < static_cast<int>(slots.size()); ++k)
         slots[k] = k;
     return slots;
@@ -449,6 +449,7 @@ TEST(Stamps, EntriesThroughSlotsAreStampCircuitsSums)
                                         t->data(), f));
         for (int r = 0; r <= n; ++r)
             for (int c = 0; c <= n; ++c)
+                // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
                 EXPECT_EQ(std::memcmp(&entries[r * (n + 1) + c], &(*m)[r][c], sizeof(Tcomplex)), 0)
                     << r << ", " << c << " at " << f;
     }
