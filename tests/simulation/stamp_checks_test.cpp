@@ -180,7 +180,7 @@ void onePortRows(T1pdatarray& set, std::initializer_list<std::array<double, 3>> 
 std::string checkSweep(const TDrawData& d)
 {
     for (double f : {100e6, 150e6, 200e6}) {
-        const std::string refused = CheckSBlockAdmittances(d, f);
+        std::string refused = CheckSBlockAdmittances(d, f);
         if (!refused.empty())
             return refused;
     }
