@@ -304,7 +304,7 @@ enum class TAddResult
 
 void NewSchema(Tschema& schema);
 // A display code outside its range (plot format, sweep kind, measured parameter,
-// trace type) becomes a new document's: files of the original may carry odd codes.
+// trace type) becomes a new document's: a file may hold any number there.
 void KeepCodesInRange(Tschema& schema);
 void ClearDrawData(Tschema& schema);
 // Everything of the document but the entries of its collections (components,

@@ -47,7 +47,7 @@ protected:
     QPushButton* CancelButton(const char* name);
 };
 
-// Creates the form the first time (Delphi's CreateForm); the form lives with its main window.
+// Creates the form when first asked for and returns the same one after; it lives with its main window.
 template <class D> D* CreateForm(QPointer<D>& form, QWidget* mainWindow)
 {
     if (!form)

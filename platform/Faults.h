@@ -1,7 +1,8 @@
 #pragma once
-// The two failures that end a command: a floating-point fault where the old
-// platform would have trapped, and a file error. Both are caught at the
-// event-handler boundary (GuardedHandler.h), which shows the error box.
+// The two failures that end a command: a floating-point fault (a real division
+// by zero, an overflow, an invalid operation such as the root of a negative
+// number) and a file error. Both are caught at the event-handler boundary
+// (GuardedHandler.h), which shows the error box.
 #include <stdexcept>
 #include <string>
 

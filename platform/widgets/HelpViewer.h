@@ -1,8 +1,8 @@
 #pragma once
-// The help viewer: a non-modal window showing HTML pages of our own in place
-// of a Windows help file. A help file name such as "tarvo99.hlp" names a
-// folder of pages under the page root ("tarvo99/"); its contents page is
-// "contents.html" and a topic "idstarting" is "idstarting.html".
+// The help viewer: a non-modal window showing HTML pages of our own. A help
+// file name such as "tarvo99.hlp" names a folder of pages under the page root
+// ("tarvo99/"); its contents page is "contents.html" and a topic "idstarting"
+// is "idstarting.html".
 #include <QString>
 #include <QWidget>
 

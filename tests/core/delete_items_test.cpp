@@ -41,7 +41,7 @@ TEST(DeleteComponent, EmptiesTheSlotWhenTheLastBlockNamingItGoes)
 {
     SchemaBuilder b;
     b.Block(ctTwoPortBlock, 100, 100, 3);
-    b.Block(ctTwoPortBlock, 200, 100, 3); // two blocks on one slot, as an older file may have
+    b.Block(ctTwoPortBlock, 200, 100, 3); // two blocks on one slot, as a file may hold
     b.Data(ctTwoPortBlock, 3, "amp.s2p", 4);
     b.Block(ctOnePortBlock, 300, 100, 3);
     b.Data(ctOnePortBlock, 3, "load.s1p", 2);

@@ -400,7 +400,7 @@ TEST_F(SchemaFileTest, ComponentKindsAtTheEdges)
     EXPECT_EQ(b->drawdat.shorts[1].finish.y, 100000);
 }
 
-// Odd display codes, as files of the original may carry, read as a new document's.
+// Odd display codes, which a file may hold, read as a new document's.
 TEST_F(SchemaFileTest, CodesOutOfRangeReadAsTheNewDocumentsValues)
 {
     fillRich(*b);
