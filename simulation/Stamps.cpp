@@ -21,8 +21,8 @@ int pin(const TcomponentRec& c, int k)
     return c.nodes[k].x;
 }
 
-// An entry that is no longer finite is the floating-point fault the original
-// platform trapped at this point; StampCircuit adds which part it was.
+// An entry that is no longer finite is a floating-point fault at the sum that
+// made it so, not later in the solve; StampCircuit adds which part it was.
 void add(TcomplexMatrix& m, int r, int col, const Tcomplex& y)
 {
     Tcomplex& e = m[r][col];
