@@ -30,14 +30,20 @@ template <class F> bool GuardedHandler(F&& handler)
     return false;
 }
 
+// Calls the handler with the signal's arguments, or with none: a signal may
+// carry more arguments than the handler takes (clicked(bool)).
+template <class F, class... A> void CallHandler(F& handler, A&&... args)
+{
+    if constexpr (std::is_invocable_v<F&, A...>)
+        handler(std::forward<A>(args)...);
+    else
+        handler();
+}
+
 // Wraps a handler for connect(): connect(button, &QPushButton::clicked, this, Guarded([this] { ... }));
 template <class F> auto Guarded(F handler)
 {
     return [handler = std::move(handler)](auto&&... args) mutable {
-        // A signal may carry more arguments than the handler takes (clicked(bool)).
-        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-            GuardedHandler([&] { handler(std::forward<decltype(args)>(args)...); });
-        else
-            GuardedHandler([&] { handler(); });
+        GuardedHandler([&] { CallHandler(handler, std::forward<decltype(args)>(args)...); });
     };
 }
