@@ -347,7 +347,7 @@ void TSimulationRun::BuildPattern()
         }
         for (TPoint& p : Points)
             p.entries.assign(Prepared ? static_cast<std::size_t>(EntryTotal) : 0, Tcomplex{});
-        Segments.assign(static_cast<std::size_t>(2 * (MaxDataSets + 1)), 1);
+        Segments.assign(2 * (static_cast<std::size_t>(MaxDataSets) + 1), 1);
         SegmentsAt = 0;
     }
     QuickStamps = Prepared && Stamps.Build(dd, NodeCount, Slots.data());

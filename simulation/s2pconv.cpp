@@ -108,7 +108,7 @@ C rect(double mag, double ang)
 
 void storePair(T2prow& row, int p, const C& s)
 {
-    const auto mag = static_cast<std::size_t>(2 * p);
+    const auto mag = 2 * static_cast<std::size_t>(p);
     row[mag] = std::abs(s);
     row[mag + 1] = std::arg(s);
 }
@@ -246,7 +246,7 @@ bool readTouchstone(const std::vector<std::string>& lines, T2pdatarray& set, int
             const std::string t2 = NextToken(rest);
             values += !t1.empty() + !t2.empty();
             const double a = StrToEng(t1), b = StrToEng(t2);
-            const auto mag = static_cast<std::size_t>(2 * p);
+            const auto mag = 2 * static_cast<std::size_t>(p);
             switch (format) {
             case MA:
                 row[mag] = a;
@@ -316,7 +316,7 @@ bool readCitifile(const std::vector<std::string>& lines, T2pdatarray& set, int& 
     count = dataBlocks == 0 ? rows : 0;
     const int blocks = std::min(dataBlocks, 4);
     for (int b = 1; b <= blocks; ++b) {
-        const auto mag = static_cast<std::size_t>(2 * b);
+        const auto mag = 2 * static_cast<std::size_t>(b);
         while (cur < lines.size() && !isLine(lines[cur], "BEGIN"))
             ++cur;
         if (cur >= lines.size())

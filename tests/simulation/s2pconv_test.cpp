@@ -47,8 +47,8 @@ struct Loaded
     bool ok = false;
     int count() const { return static_cast<int>(set->rows[1][1]); }
     double f(int i) const { return set->rows[i][0]; }
-    double mag(int i, int p) const { return set->rows[i][static_cast<std::size_t>(2 * p)]; }
-    double ang(int i, int p) const { return set->rows[i][static_cast<std::size_t>(2 * p) + 1]; }
+    double mag(int i, int p) const { return set->rows[i][2 * static_cast<std::size_t>(p)]; }
+    double ang(int i, int p) const { return set->rows[i][2 * static_cast<std::size_t>(p) + 1]; }
 };
 
 Loaded load(const std::string& path, FakeQuestion* q = nullptr)
