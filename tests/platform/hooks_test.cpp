@@ -134,6 +134,7 @@ TEST(Random, SeededSequenceRepeatsAndStaysBelowOne)
 {
     SeedRandom(42);
     std::vector<double> a;
+    a.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         a.push_back(RandomUniform());
     SeedRandom(42);
