@@ -1,8 +1,8 @@
 #pragma once
-
 // The result store of the results window: the points of the last sweep and
 // the settings the feeding operations take. No drawing here; the window draws
 // from it.
+#include "simulation/SimulationRun.h"
 
 struct TGraphPoint
 {
@@ -39,8 +39,6 @@ void StoreStartPlot(int kind, int sweepKind);
 // Appends a point and returns its index (1..GraphCapacity); a point beyond
 // the capacity is dropped and 0 returned.
 int StoreAddPoint(const TGraphPoint& point);
-
-#include "simulation/SimulationRun.h"
 
 // A results sink that only fills the store: for runs without a window
 // (tests, benchmarks).
