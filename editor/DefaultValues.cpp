@@ -5,21 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const char* const kLabels[DefaultValueCount] = {"dB Low", "dB High", "freq Low", "freq High",
-                                                "Number of points"};
-enum
-{
-    DbLow,
-    DbHigh,
-    FreqLow,
-    FreqHigh,
-    Points
-};
-
-} // namespace
-
 std::array<std::string, DefaultValueCount> DefaultValueTexts(const TenvironmentProps& env)
 {
     return {FormatEng(2, env.mindB) + "dB", FormatEng(2, env.maxdB) + "dB", FormatEng(2, env.lowfreq) + "Hz",
@@ -40,34 +25,35 @@ StoreDefaultValues(TenvironmentProps& env,
         if (!typed[i])
             continue;
         if (!HoldsNumber(*typed[i])) {
-            why.push_back(std::string(kLabels[i]) + ": \"" + *typed[i] + "\" is not a number; it stays " +
-                          old[i] + ".");
+            why.push_back(std::string(DefaultValueLabels[i]) + ": \"" + *typed[i] +
+                          "\" is not a number; it stays " + old[i] + ".");
             continue;
         }
         changed[i] = true;
-        if (i < Points)
+        if (i < dvPoints)
             value[i] = StrToEng(*typed[i]);
     }
-    for (int i : {FreqLow, FreqHigh}) {
+    for (int i : {dvFreqLow, dvFreqHigh}) {
         if (changed[i] && !(value[i] > 0)) {
-            why.push_back(std::string(kLabels[i]) + " must be above 0 Hz; it stays " + old[i] + ".");
+            why.push_back(std::string(DefaultValueLabels[i]) + " must be above 0 Hz; it stays " + old[i] +
+                          ".");
             changed[i] = false;
             value[i] = *fields[i];
         }
     }
     // A pair is checked only when one of its ends changed: an old pair stays as it was.
-    for (int low : {DbLow, FreqLow}) {
+    for (int low : {dvDbLow, dvFreqLow}) {
         const int high = low + 1;
         if ((changed[low] || changed[high]) && !(value[low] < value[high])) {
-            why.push_back(std::string(kLabels[low]) + " must be below " + kLabels[high] + "; they stay " +
-                          old[low] + " and " + old[high] + ".");
+            why.push_back(std::string(DefaultValueLabels[low]) + " must be below " +
+                          DefaultValueLabels[high] + "; they stay " + old[low] + " and " + old[high] + ".");
             changed[low] = changed[high] = false;
         }
     }
-    for (int i = 0; i < Points; ++i)
+    for (int i = 0; i < dvPoints; ++i)
         if (changed[i])
             *fields[i] = value[i];
-    if (changed[Points])
-        env.numpoints = std::clamp(ClampRound(StrToEng(*typed[Points])), 1, 500);
+    if (changed[dvPoints])
+        env.numpoints = std::clamp(ClampRound(StrToEng(*typed[dvPoints])), 1, 500);
     return why;
 }

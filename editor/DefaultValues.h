@@ -8,7 +8,20 @@
 #include <string>
 #include <vector>
 
+// The five values in the order of the edits: their index in the arrays below.
+enum TDefaultValue
+{
+    dvDbLow,
+    dvDbHigh,
+    dvFreqLow,
+    dvFreqHigh,
+    dvPoints
+};
 inline constexpr int DefaultValueCount = 5;
+
+// The edits' labels, which the reasons below name too.
+inline constexpr const char* DefaultValueLabels[DefaultValueCount] = {"dB Low", "dB High", "freq Low",
+                                                                      "freq High", "Number of points"};
 
 // The edits' texts: FormatEng with 2 decimals and "dB" or "Hz"; the point count with 0 decimals.
 std::array<std::string, DefaultValueCount> DefaultValueTexts(const TenvironmentProps& env);

@@ -49,8 +49,6 @@ const TSwatchSlot<TGraphpreferences> kSwatches[] = {
 
 const char* const kColumns[] = {"Display", "Printing"};
 const char* const kRows[] = {"Trace 1", "Trace 2", "Major Gridline", "Minor Grid Line", "Background"};
-const char* const kDefaultLabels[DefaultValueCount] = {"dB Low", "dB High", "freq Low", "freq High",
-                                                       "Number of points"};
 
 } // namespace
 
@@ -71,7 +69,7 @@ TGraphpreferences::TGraphpreferences(TGraphwin& graph, QWidget* parent)
         auto* edit = new QLineEdit(GroupBox2);
         edit->setObjectName(QString("Edit%1").arg(i + 1));
         edit->setFixedWidth(90);
-        defaults->addWidget(new QLabel(kDefaultLabels[i], GroupBox2), i, 0);
+        defaults->addWidget(new QLabel(DefaultValueLabels[i], GroupBox2), i, 0);
         defaults->addWidget(edit, i, 1);
         *edits[i] = edit;
     }

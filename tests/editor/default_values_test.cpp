@@ -14,15 +14,6 @@ TenvironmentProps Defaults()
 
 using Typed = std::array<std::optional<std::string>, DefaultValueCount>;
 
-enum Field
-{
-    DbLow,
-    DbHigh,
-    FreqLow,
-    FreqHigh,
-    Points
-};
-
 double ValueOf(const TenvironmentProps& env, int field)
 {
     const double values[] = {env.mindB, env.maxdB, env.lowfreq, env.highfreq, double(env.numpoints)};
@@ -38,8 +29,8 @@ TEST(DefaultValues, EditsShowTwoDecimalsWithTheirUnitAndThePointsWithout)
     TenvironmentProps env = Defaults();
     env.lowfreq = 1234.5678;
     env.numpoints = 500;
-    EXPECT_EQ(DefaultValueTexts(env)[FreqLow], "1.23kHz");
-    EXPECT_EQ(DefaultValueTexts(env)[Points], "500");
+    EXPECT_EQ(DefaultValueTexts(env)[dvFreqLow], "1.23kHz");
+    EXPECT_EQ(DefaultValueTexts(env)[dvPoints], "500");
 }
 
 TEST(DefaultValues, OneTypedTextStoresItsValueOrKeepsTheOldOneWithAReason)
@@ -51,20 +42,20 @@ TEST(DefaultValues, OneTypedTextStoresItsValueOrKeepsTheOldOneWithAReason)
         double stored;
         bool refused;
     } cases[] = {
-        {Points, "1000", 500, false},   {Points, "0", 1, false},
-        {Points, "-3", 1, false},       {Points, "100.5", 100, false}, // halves to even
-        {Points, "101.5", 102, false},  {Points, "250.4", 250, false},
-        {Points, "1k", 500, false},     {Points, "abc", 100, true},
-        {FreqLow, "2.5k", 2500, false}, {FreqLow, "4k7", 4700, false},
-        {FreqLow, "1MHz", 1e6, false},  {FreqLow, "0", 1000, true},
-        {FreqLow, "abc", 1000, true},   {FreqLow, "", 1000, true},
-        {FreqLow, "-5k", 1000, true},   {FreqLow, "10G", 1000, true}, // not below freq High
-        {FreqLow, "20G", 1000, true},   {FreqHigh, "1k", 1e10, true},
-        {FreqHigh, "0.5k", 1e10, true}, {FreqHigh, "2G", 2e9, false},
-        {FreqHigh, "0", 1e10, true},    {DbLow, "-80dB", -80, false},
-        {DbLow, "50", -50, true},       {DbLow, "60dB", -50, true},
-        {DbLow, "dB", -50, true},       {DbHigh, "-60", 50, true},
-        {DbHigh, "0dB", 0, false},      {DbHigh, "k5", 500, false},
+        {dvPoints, "1000", 500, false},   {dvPoints, "0", 1, false},
+        {dvPoints, "-3", 1, false},       {dvPoints, "100.5", 100, false}, // halves to even
+        {dvPoints, "101.5", 102, false},  {dvPoints, "250.4", 250, false},
+        {dvPoints, "1k", 500, false},     {dvPoints, "abc", 100, true},
+        {dvFreqLow, "2.5k", 2500, false}, {dvFreqLow, "4k7", 4700, false},
+        {dvFreqLow, "1MHz", 1e6, false},  {dvFreqLow, "0", 1000, true},
+        {dvFreqLow, "abc", 1000, true},   {dvFreqLow, "", 1000, true},
+        {dvFreqLow, "-5k", 1000, true},   {dvFreqLow, "10G", 1000, true}, // not below freq High
+        {dvFreqLow, "20G", 1000, true},   {dvFreqHigh, "1k", 1e10, true},
+        {dvFreqHigh, "0.5k", 1e10, true}, {dvFreqHigh, "2G", 2e9, false},
+        {dvFreqHigh, "0", 1e10, true},    {dvDbLow, "-80dB", -80, false},
+        {dvDbLow, "50", -50, true},       {dvDbLow, "60dB", -50, true},
+        {dvDbLow, "dB", -50, true},       {dvDbHigh, "-60", 50, true},
+        {dvDbHigh, "0dB", 0, false},      {dvDbHigh, "k5", 500, false},
     };
     for (const auto& c : cases) {
         TenvironmentProps env = Defaults();
@@ -86,11 +77,11 @@ TEST(DefaultValues, ReasonsNameTheEditAndTheValueThatStays)
 {
     TenvironmentProps env = Defaults();
     Typed typed;
-    typed[FreqLow] = "abc";
-    typed[FreqHigh] = "0";
-    typed[DbLow] = "10dB";
-    typed[DbHigh] = "-10dB";
-    typed[Points] = "x";
+    typed[dvFreqLow] = "abc";
+    typed[dvFreqHigh] = "0";
+    typed[dvDbLow] = "10dB";
+    typed[dvDbHigh] = "-10dB";
+    typed[dvPoints] = "x";
     const std::vector<std::string> why = StoreDefaultValues(env, typed);
     EXPECT_EQ(why, (std::vector<std::string>{
                        "freq Low: \"abc\" is not a number; it stays 1kHz.",
@@ -109,10 +100,10 @@ TEST(DefaultValues, BothEndsOfAPairMayMoveTogether)
 {
     TenvironmentProps env = Defaults();
     Typed typed;
-    typed[FreqLow] = "20G";
-    typed[FreqHigh] = "30G";
-    typed[DbLow] = "60";
-    typed[DbHigh] = "80";
+    typed[dvFreqLow] = "20G";
+    typed[dvFreqHigh] = "30G";
+    typed[dvDbLow] = "60";
+    typed[dvDbHigh] = "80";
     EXPECT_TRUE(StoreDefaultValues(env, typed).empty());
     EXPECT_EQ(env.lowfreq, 2e10);
     EXPECT_EQ(env.highfreq, 3e10);
@@ -133,7 +124,7 @@ TEST(DefaultValues, UntouchedValuesKeepEveryDigitAndAnOldReversedPairIsLeftAlone
 
     // Mending one end is enough.
     Typed typed;
-    typed[DbLow] = "-20";
+    typed[dvDbLow] = "-20";
     EXPECT_TRUE(StoreDefaultValues(env, typed).empty());
     EXPECT_EQ(env.mindB, -20);
 }
