@@ -8,6 +8,10 @@ tarvo_build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "${TARVO_JOBS:-$(nproc)}" --timeout 300
 
+# clang-tidy's bugprone and performance checks (.clang-tidy) over the project's sources and
+# headers, from the build's compile commands; a finding fails the run.
+"$TARVO_ROOT/tools/check-tidy.sh" "$BUILD_DIR"
+
 # The plain tests of core, simulation and results again under AddressSanitizer and UBSan
 # (Debug keeps the index checks): the file readers meet damaged and over-sized input there,
 # and the sweep and the charts extreme values.
