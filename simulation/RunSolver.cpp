@@ -71,13 +71,23 @@ void TRunSolver::FinishPattern()
         ForEach(PatRows[i], [&](int c) { PatCols[c] |= Bit(i); });
         Chain = Chain && (PatRows[i] & ~(Bit(i - 1) | Bit(i) | Bit(i) << 1)) == 0;
     }
+    // Within the band every row's entries lie between columns i - BandLower and i + BandUpper.
+    Band = Structured() && !Chain && N > BandLower + BandUpper;
+    for (int i = 1; i <= N && Band; ++i) {
+        const TIndexSet inside = Below(std::min(i + BandUpper + 1, 64)) & ~Below(std::max(i - BandLower, 0));
+        Band = (PatRows[i] & ~inside) == 0;
+    }
     PatEntries.clear();
+    EntryOf.clear();
     for (int i = 1; i <= N && Structured(); ++i) {
         SlotBase[i] = static_cast<int>(PatEntries.size());
-        ForEach(PatRows[i], [&](int c) { PatEntries.push_back(i * (MaxMatrixNodes + 1) + c); });
+        ForEach(PatRows[i], [&](int c) {
+            PatEntries.push_back(i * (MaxMatrixNodes + 1) + c);
+            EntryOf.push_back(EntrySlot(i, c));
+        });
     }
     Plan.valid = false;
-    if (Structured() && !Chain)
+    if (Structured() && !Chain && !Band)
         BuildPlan();
 }
 
@@ -85,7 +95,14 @@ int TRunSolver::EntrySlot(int a, int b) const
 {
     if (!Structured() || a < 1 || a > N || b < 1 || b > N || (PatRows[a] & Bit(b)) == 0)
         return 0;
+    if (Band)
+        return (a - 1) * BandWidth + b - a + BandLower + 1;
     return SlotBase[a] + std::popcount(PatRows[a] & Below(b)) + 1;
+}
+
+int TRunSolver::EntryCount() const
+{
+    return Band ? N * BandWidth + 1 : static_cast<int>(PatEntries.size()) + 1;
 }
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)
@@ -203,7 +220,7 @@ void TRunSolver::LoadWork(const TRunSystem& s)
     if (s.entries) {
         Tcomplex* const w = Work[0].data();
         for (std::size_t k = 0; k < PatEntries.size(); ++k)
-            w[PatEntries[k]] = s.entries[k + 1];
+            w[PatEntries[k]] = s.entries[EntryOf[k]];
     }
 }
 
@@ -310,13 +327,35 @@ template <int Sides> void TRunSolver::SolveStructured(TRunSystem* const* systems
                     Gathered[i][d] = i + d - 1 >= 1 && i + d - 1 <= N ? (*s.m)[i][i + d - 1] : Zero;
         }
         c.m = s.band ? s.band : &Gathered;
+        if (Band) {
+            TBand& bd = Bands[k];
+            bd.b[0] = c.b[0];
+            bd.b[1] = c.b[1];
+            bd.in = s.entries;
+            if (!s.entries) {
+                // A matrix gives its band; one at a time then.
+                BandGathered.assign(static_cast<std::size_t>(EntryCount()), Zero);
+                for (int i = 1; i <= N; ++i)
+                    ForEach(PatRows[i], [&](int col) {
+                        BandGathered[EntrySlot(i, col)] = s.band ? (*s.band)[i][col - i + 1] : (*s.m)[i][col];
+                    });
+                bd.in = BandGathered.data();
+            }
+        }
+    }
+    if (Band) {
+        SolveBands<Sides>(count);
+        for (int k = 0; k < count; ++k) {
+            Chains[k].general = Bands[k].general;
+            systems[k]->ok = Bands[k].active;
+        }
     }
     if (Chain) {
         SolveChains<Sides>(count);
         for (int k = 0; k < count; ++k)
             systems[k]->ok = Chains[k].active;
     }
-    if (Plan.valid && !Chain) {
+    if (Plan.valid && !Chain && !Band) {
         SolvePlanned<Sides>(systems, count);
         for (int k = 0; k < count; ++k) {
             if (Planned[k].result != TPlanResult::Other) {
@@ -356,12 +395,14 @@ void TRunSolver::Solve(TRunSystem* const* systems, int count)
     }
     // A chain's systems go side by side when they come as bands, the
     // plan's always; all with as many drives.
-    bool bands = true, sides = true;
+    bool bands = true, entries = true, sides = true;
     for (int k = 0; k < count; ++k) {
         bands = bands && systems[k]->band;
+        entries = entries && systems[k]->entries;
         sides = sides && (systems[k]->b2 != nullptr) == (systems[0]->b2 != nullptr);
     }
-    const bool together = count > 1 && sides && ((Chain && bands) || (Plan.valid && !Chain));
+    const bool together =
+        count > 1 && sides && ((Chain && bands) || (Band && entries) || (Plan.valid && !Chain && !Band));
     for (int k = 0; k < count; k += together ? count : 1) {
         const int group = together ? count : 1;
         if (systems[k]->b2)

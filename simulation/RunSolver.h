@@ -40,7 +40,10 @@ struct TRunSystem
 // through pivoting and takes a path of its own without bookkeeping, on which
 // up to four points are solved at once: each step is a chain of dependent
 // roundings, and independent chains taken stage by stage keep the processor
-// busy. Any other matrix follows pivoting and fill-in in bit sets once;
+// busy. A matrix within a band of two places either side of the diagonal
+// (a ladder bridged from node k to k + 2) keeps its shape through pivoting
+// too and takes a band path of the same kind. Any other matrix follows
+// pivoting and fill-in in bit sets once;
 // what that did (the pivot order, the rows each pivot row updates, the
 // columns it reaches) is kept as a plan, which the next points follow
 // without bookkeeping while their pivots come out the same. A point whose
@@ -60,7 +63,7 @@ public:
     // EntryCount() - 1; 0 for an entry in row or column 0 or outside the
     // pattern, which no solve reads.
     int EntrySlot(int a, int b) const;
-    int EntryCount() const { return static_cast<int>(PatEntries.size()) + 1; }
+    int EntryCount() const;
 
     // Clears rows and columns 0..n of a matrix for stamping: in full the
     // first time after BeginPattern and whenever another matrix comes,
@@ -72,7 +75,13 @@ public:
     bool IsChain() const { return Chain; }
     // Whether systems may come as entries alone.
     bool TakesEntries() const { return Structured() && !Chain; }
+    // Whether the pattern lies within BandLower places below the diagonal
+    // and BandUpper above it: then its entries lie row by row, each row's
+    // from column i - BandLower on.
+    bool IsBand() const { return Band; }
     static constexpr int MaxSystems = 4;
+    static constexpr int BandLower = 2;
+    static constexpr int BandUpper = 2;
 
     // As LUSolve on a copy of the matrix, for each right-hand side.
     void Solve(TRunSystem& s);
@@ -119,6 +128,42 @@ private:
     bool ChainExchange(TChain& c, int j, bool& exchange);
     template <int Sides, int Count> void ChainSteps(int j, bool (&active)[Count]);
     int ChainPivot(TChain& c, int j, const Tcomplex& c0, double ta, double tc);
+
+    // The band path's state for one system. The rows not yet pivot rows
+    // that can hold an entry in column j are those at positions j to
+    // j + BandLower; each reaches BandLower + BandUpper columns right of j
+    // at most, the pivot row's part of U as well.
+    static constexpr int BandWidth = BandLower + BandUpper + 1;
+    using TBandRow = std::array<Tcomplex, BandWidth>;
+    struct TBand
+    {
+        const Tcomplex* in; // row i's entries from column i - BandLower at in + (i - 1) * BandWidth + 1
+        Tcomplex* b[2];
+        bool active;
+        bool general; // left it: the general path solves it
+        bool started[2];
+        double check; // zero while the multipliers and pivot rows are finite
+        // The rows at positions j.. by their entries from column j, and the
+        // scales of the rows they started in.
+        const Tcomplex* window[BandLower + 1];
+        lu::TRowScale* windowScale[BandLower + 1];
+        lu::TRowScale scales[101];
+        Tcomplex y[2][101];
+        TBandRow rows[(BandLower + 1) * 101]; // the rows the steps write
+        // Each pivot row by its entries from its pivot on, the pivot (TINY
+        // for a zero), its rounded squared modulus, and how far right of it
+        // its products go: BandUpper, or the last fill-in that is not zero.
+        const Tcomplex* u[101];
+        Tcomplex pivot[101];
+        double den[101];
+        int reach[101];
+        Tcomplex f;                // the reciprocal of the column's pivot
+        Tcomplex l[BandLower + 1]; // and the multipliers of the rows below
+    };
+    template <int Sides> void SolveBands(int count);
+    template <int Sides, int Count> void SolveBands();
+    bool BandScale(TBand& band);
+    template <int Sides, int Count, int Rows, bool Enter> void BandSteps(int j, bool (&active)[Count]);
 
     // The plan of the general path, found once from the pattern: per
     // column the positions that can hold an entry there whatever rows
@@ -177,6 +222,7 @@ private:
 
     int N = 0;
     bool Chain = false;          // every pattern entry next to the diagonal
+    bool Band = false;           // not a chain, but within the band
     std::vector<int> PatEntries; // offsets in Work of the pattern's entries, in slot order
     int SlotBase[101] = {};      // the slot before row i's first entry
     TPlan Plan;
@@ -196,4 +242,7 @@ private:
     double Den[101] = {};          // rounded squared modulus of each pivot
     TChain Chains[MaxSystems];
     TChainMatrix Gathered; // the band of a full matrix
+    TBand Bands[MaxSystems];
+    std::vector<Tcomplex> BandGathered; // the band of a full matrix or of a band
+    std::vector<int> EntryOf;           // the slot of each pattern entry
 };

@@ -130,7 +130,7 @@ void TRunSolver::LoadPlanned(const TRunSystem& s, TPlanned& p)
     const std::size_t count = Plan.entries.size();
     if (s.entries) {
         for (std::size_t k = 0; k < count; ++k)
-            w[Plan.entries[k]] = s.entries[k + 1];
+            w[Plan.entries[k]] = s.entries[EntryOf[k]];
     } else if (s.band) {
         for (std::size_t k = 0; k < count; ++k) {
             const int i = PatEntries[k] / (MaxMatrixNodes + 1), c = PatEntries[k] % (MaxMatrixNodes + 1);

@@ -1,6 +1,6 @@
 // The sweep solver against the plain LU on a copy of the matrix for each
 // drive: the same success, flags, faults and solutions to the bit, over random
-// circuits (general and chain patterns), long sweeps whose pivot order
+// circuits (general, chain and band patterns), long sweeps whose pivot order
 // changes, ties, extreme magnitudes, and systems solved several at once.
 #include "simulation/RunSolver.h"
 
@@ -57,6 +57,25 @@ RandomCircuit MakeChain(std::mt19937_64& rng, int n)
         for (int repeat = dice(rng) == 0 ? 2 : 1; k < n && repeat > 0; --repeat)
             if (dice(rng) > 0)
                 c.elements.push_back({k, k + 1, kind(rng)});
+    }
+    return c;
+}
+
+// A ladder bridged from node k to k + 2, numbered along its chain: the
+// shunt, series and bridging elements each now and then missing, doubled or
+// one-way.
+RandomCircuit MakeBand(std::mt19937_64& rng, int n)
+{
+    RandomCircuit c{n, {}};
+    std::uniform_int_distribution<int> kind(0, kOneWay);
+    std::uniform_int_distribution<int> dice(0, 9);
+    for (int k = 1; k <= n; ++k) {
+        if (dice(rng) > 0)
+            c.elements.push_back({k, 0, kind(rng) % kOneWay});
+        for (int step = 1; step <= 2; ++step)
+            for (int repeat = dice(rng) == 0 ? 2 : 1; k + step <= n && repeat > 0; --repeat)
+                if (dice(rng) > 1)
+                    c.elements.push_back({k, k + step, kind(rng)});
     }
     return c;
 }
@@ -176,17 +195,42 @@ void SolvePlain(const System* systems, int count, int n, Outcome& out)
     out.overflow = ComplexOverflow;
 }
 
-// The systems with the run solver, all at once, from their bands or their matrices.
-void SolveRun(TRunSolver& solver, const System* systems, int count, bool bands, Outcome& out)
+// How the systems come to the run solver.
+enum class Form
+{
+    Matrix,
+    Band,    // a chain's
+    Entries, // the pattern's entries at their slots
+};
+
+Form FormFor(const TRunSolver& solver, int point)
+{
+    if (point % 2 == 0 && solver.IsChain())
+        return Form::Band;
+    return point % 2 == 0 && solver.TakesEntries() ? Form::Entries : Form::Matrix;
+}
+
+// The systems with the run solver, all at once, in the form given.
+void SolveRun(TRunSolver& solver, const System* systems, int count, Form form, Outcome& out)
 {
     LUMathError = ComplexOverflow = false;
     TRunSystem runs[TRunSolver::MaxSystems];
     TRunSystem* pointers[TRunSolver::MaxSystems] = {};
+    std::vector<Tcomplex> entries[TRunSolver::MaxSystems];
     for (int k = 0; k < count; ++k) {
         out.x1[k] = systems[k].b1;
         out.x2[k] = systems[k].b2;
-        runs[k].m = bands ? nullptr : &systems[k].m;
-        runs[k].band = bands ? &systems[k].band : nullptr;
+        if (form == Form::Entries) {
+            // Slots outside the pattern stay zero, as the run's stamps leave them.
+            entries[k].assign(static_cast<std::size_t>(solver.EntryCount()), Tcomplex{});
+            for (int i = 1; i <= MaxMatrixNodes; ++i)
+                for (int j = 1; j <= MaxMatrixNodes; ++j)
+                    if (const int slot = solver.EntrySlot(i, j))
+                        entries[k][static_cast<std::size_t>(slot)] = systems[k].m[i][j];
+            runs[k].entries = entries[k].data();
+        }
+        runs[k].m = form == Form::Matrix ? &systems[k].m : nullptr;
+        runs[k].band = form == Form::Band ? &systems[k].band : nullptr;
         runs[k].b1 = &out.x1[k];
         runs[k].b2 = systems[k].twoDrives ? &out.x2[k] : nullptr;
         pointers[k] = &runs[k];
@@ -204,12 +248,12 @@ void SolveRun(TRunSolver& solver, const System* systems, int count, bool bands, 
 
 // Returns the number of solutions compared: an overflowed one is left out,
 // as a term skipped for its zero factor is not formed as zero times infinity.
-int ExpectLikePlain(TRunSolver& solver, const System* systems, int count, int n, bool bands)
+int ExpectLikePlain(TRunSolver& solver, const System* systems, int count, int n, Form form)
 {
     auto plain = std::make_unique<Outcome>();
     auto run = std::make_unique<Outcome>();
     SolvePlain(systems, count, n, *plain);
-    SolveRun(solver, systems, count, bands, *run);
+    SolveRun(solver, systems, count, form, *run);
     LUMathError = ComplexOverflow = false;
     EXPECT_EQ(run->fault, plain->fault);
     if (run->fault || plain->fault)
@@ -259,9 +303,22 @@ void StampSystems(System* systems, int count, const RandomCircuit& c, std::mt199
 
 } // namespace
 
-// Many points of one pattern, as sweeps solve them, general and chain
-// patterns alike, one system and several at once, from matrices and from
-// bands: the pivot order changes from point to point.
+// A chain, a band or a general circuit of n nodes, by turns.
+RandomCircuit MakeAny(std::mt19937_64& rng, int n, int turn, int count)
+{
+    switch (turn % 3) {
+    case 0:
+        return MakeChain(rng, n);
+    case 1:
+        return MakeCircuit(rng, n, count);
+    default:
+        return MakeBand(rng, n);
+    }
+}
+
+// Many points of one pattern, as sweeps solve them, general, chain and band
+// patterns alike, one system and several at once, from matrices, bands and
+// entries: the pivot order changes from point to point.
 TEST(RunSolver, RandomSweepsMatchThePlainLuBitForBit)
 {
     std::mt19937_64 rng(7);
@@ -269,21 +326,23 @@ TEST(RunSolver, RandomSweepsMatchThePlainLuBitForBit)
     TRunSolver solver;
     int compared = 0;
     int chains = 0;
-    for (int trial = 0; trial < 80; ++trial) {
+    int bands = 0;
+    for (int trial = 0; trial < 120; ++trial) {
         SCOPED_TRACE(trial);
         const int n = 1 + trial % 50;
-        const bool chain = trial % 2 == 0;
-        const RandomCircuit c = chain ? MakeChain(rng, n) : MakeCircuit(rng, n, n + n / 2 + 1);
+        const RandomCircuit c = MakeAny(rng, n, trial, n + n / 2 + 1);
         AddCouplings(solver, c);
         chains += solver.IsChain();
+        bands += solver.IsBand();
         for (int point = 0; point < 12; ++point) {
             const int count = 1 + point % TRunSolver::MaxSystems;
             StampSystems(systems.get(), count, c, rng, rng() % 3 != 0);
-            compared += ExpectLikePlain(solver, systems.get(), count, n, solver.IsChain() && point % 2 == 0);
+            compared += ExpectLikePlain(solver, systems.get(), count, n, FormFor(solver, point));
         }
     }
     EXPECT_GE(chains, 40);
-    EXPECT_GT(compared, 1500);
+    EXPECT_GE(bands, 30);
+    EXPECT_GT(compared, 2200);
 }
 
 // A long sweep of one pattern: points repeat earlier values, and failing
@@ -294,9 +353,9 @@ TEST(RunSolver, FailingPointsAmongOthersMatchThePlainLu)
     auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
     TRunSolver solver;
     int compared = 0;
-    for (int trial = 0; trial < 12; ++trial) {
-        const int n = 5 + trial * 4;
-        const RandomCircuit c = trial % 2 == 0 ? MakeChain(rng, n) : MakeCircuit(rng, n, 2 * n);
+    for (int trial = 0; trial < 18; ++trial) {
+        const int n = 5 + trial * 3;
+        const RandomCircuit c = MakeAny(rng, n, trial, 2 * n);
         AddCouplings(solver, c);
         std::vector<std::uint64_t> seeds;
         for (int point = 0; point < 40; point += TRunSolver::MaxSystems) {
@@ -316,10 +375,11 @@ TEST(RunSolver, FailingPointsAmongOthersMatchThePlainLu)
                 s.band = Band(s.m, n);
                 SetDrives(s, n, rng, true);
             }
-            compared += ExpectLikePlain(solver, systems.get(), TRunSolver::MaxSystems, n, solver.IsChain());
+            compared += ExpectLikePlain(solver, systems.get(), TRunSolver::MaxSystems, n,
+                                        FormFor(solver, point / TRunSolver::MaxSystems));
         }
     }
-    EXPECT_GT(compared, 300);
+    EXPECT_GT(compared, 450);
 }
 
 // Entries of equal and nearly equal modulus make the pivot and scale searches
@@ -338,7 +398,7 @@ TEST(RunSolver, TiesAndExtremeMagnitudesMatchThePlainLu)
         const int n = 2 + trial % 12;
         const bool extreme = trial % 4 == 3;
         const bool allTies = trial % 4 == 1;
-        const RandomCircuit c = trial % 2 == 0 ? MakeChain(rng, n) : MakeCircuit(rng, n, n + n / 2 + 1);
+        const RandomCircuit c = MakeAny(rng, n, trial, n + n / 2 + 1);
         AddCouplings(solver, c);
         std::uniform_int_distribution<int> pick(0, 7);
         std::uniform_int_distribution<int> scale(0, extreme ? 9 : allTies ? 0 : 6);
@@ -357,7 +417,7 @@ TEST(RunSolver, TiesAndExtremeMagnitudesMatchThePlainLu)
             s.b1[n] = s.b2[n] = {0.0, 0.02};
             s.twoDrives = trial % 3 == 0;
         }
-        compared += ExpectLikePlain(solver, systems.get(), count, n, solver.IsChain());
+        compared += ExpectLikePlain(solver, systems.get(), count, n, FormFor(solver, trial / 3));
     }
     EXPECT_GT(compared, 300);
 }
@@ -374,14 +434,14 @@ TEST(RunSolver, ZerosOfReactiveAndResistiveNetworksKeepTheirSigns)
     int zeros = 0;
     for (int trial = 0; trial < 60; ++trial) {
         const int n = 1 + trial % 20;
-        RandomCircuit c = trial % 2 == 0 ? MakeChain(rng, n) : MakeCircuit(rng, n, 2 * n);
-        const bool resistive = trial % 3 == 0;
+        RandomCircuit c = MakeAny(rng, n, trial, 2 * n);
+        const bool resistive = trial % 4 == 0;
         for (Element& e : c.elements)
             e.kind = resistive ? 0 : 1 + e.kind % 2; // a resistor, or a capacitor or an inductor
         AddCouplings(solver, c);
         const int count = 1 + trial % TRunSolver::MaxSystems;
         StampSystems(systems.get(), count, c, rng, true);
-        compared += ExpectLikePlain(solver, systems.get(), count, n, solver.IsChain());
+        compared += ExpectLikePlain(solver, systems.get(), count, n, FormFor(solver, trial / 3));
         auto plain = std::make_unique<Outcome>();
         SolvePlain(systems.get(), 1, n, *plain);
         for (int i = 1; i <= n; ++i)
@@ -417,8 +477,38 @@ TEST(RunSolver, ColumnWithoutAPivotBesideTheDiagonalLeavesTheChain)
         s->m[3][3] = s->m[4][3] = s->m[2][3] = {0.0, 0.0};
     for (int k = 0; k < 3; ++k)
         systems[k].band = Band(systems[k].m, n);
-    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 3, n, true), 3);
-    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 1, n, false), 1);
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 3, n, Form::Band), 3);
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 1, n, Form::Matrix), 1);
+}
+
+// The same for a band: column 3 has no non-zero entry at positions 3 to 5,
+// and the last row lies outside that window.
+TEST(RunSolver, ColumnWithoutAPivotInTheWindowLeavesTheBand)
+{
+    const int n = 9;
+    RandomCircuit c{n, {}};
+    for (int k = 1; k <= n; ++k) {
+        c.elements.push_back({k, 0, 3});
+        if (k + 1 <= n)
+            c.elements.push_back({k, k + 1, 3});
+        if (k + 2 <= n)
+            c.elements.push_back({k, k + 2, 3});
+    }
+    TRunSolver solver;
+    AddCouplings(solver, c);
+    ASSERT_TRUE(solver.IsBand());
+    std::mt19937_64 rng(9);
+    auto systems = std::make_unique<System[]>(3);
+    for (int k = 0; k < 3; ++k) {
+        System& s = systems[k];
+        Stamp(s.m, c, rng);
+        SetDrives(s, n, rng, true);
+    }
+    for (System* s : {&systems[0], &systems[2]})
+        for (int row = 1; row <= 5; ++row)
+            s->m[row][3] = {0.0, 0.0};
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 3, n, Form::Entries), 3);
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 1, n, Form::Matrix), 1);
 }
 
 // A singular system without a zero row: the pivot becomes TINY and both
@@ -438,7 +528,7 @@ TEST(RunSolver, SingularColumnTakesTinyPivotLikeThePlainLu)
     s->twoDrives = false;
     for (bool band : {true, false}) {
         auto out = std::make_unique<Outcome>();
-        SolveRun(solver, s.get(), 1, band, *out);
+        SolveRun(solver, s.get(), 1, band ? Form::Band : Form::Matrix, *out);
         auto plain = std::make_unique<Outcome>();
         SolvePlain(s.get(), 1, 2, *plain);
         ASSERT_TRUE(out->ok[0]);
@@ -481,5 +571,5 @@ TEST(RunSolver, LargeMatricesTakeThePlainLu)
         Stamp(systems[k].m, c, rng);
         SetDrives(systems[k], n, rng, true);
     }
-    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 2, n, false), 2);
+    EXPECT_EQ(ExpectLikePlain(solver, systems.get(), 2, n, Form::Matrix), 2);
 }
