@@ -43,10 +43,9 @@ inline void AddBoth(double* e, double re, double im)
 
 } // namespace
 
-bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b)
+bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec* comp,
+                       const TEntries& entries)
 {
-    if (a < 0 || a > N || b < 0 || b > N || (!Slots && a != 0 && b != 0 && std::abs(a - b) > 1))
-        return false;
     const int groundAt = 3 * (N + 1);
     const auto index = [&](int row, int col) {
         if (Slots)
@@ -55,20 +54,39 @@ bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec*
             return 2 * (row * 3 + col - row + 1);
         return 2 * (groundAt + (row == 0 && col == 0 ? 0 : row != 0 ? 2 * row - 1 : 2 * col));
     };
-    const int part = kind == TKind::Conductance ? 0 : kind == TKind::Model ? 2 : 1;
-    const bool floating = a != 0 && b != 0;
-    Entries.push_back({kind,
-                       part,
-                       label,
-                       4,
-                       floating,
-                       value,
-                       comp,
-                       {index(a, a), index(b, b), index(a, b), index(b, a)},
-                       a != 0   ? index(a, a)
-                       : b != 0 ? index(b, b)
-                                : -1});
+    TEntry e{kind,
+             kind == TKind::Conductance                                                   ? 0
+             : kind == TKind::Capacitor || kind == TKind::Inductor || kind == TKind::Line ? 1
+                                                                                          : 2,
+             label,
+             4,
+             false,
+             value,
+             comp,
+             {},
+             -1,
+             0};
+    for (int t = 0; t < 4; ++t) {
+        const int row = entries[t][0], col = entries[t][1];
+        if (row < 0 || row > N || col < 0 || col > N ||
+            (!Slots && row != 0 && col != 0 && std::abs(row - col) > 1))
+            return false;
+        e.at[t] = index(row, col);
+        e.live |= row != 0 && col != 0 ? 1 << t : 0;
+    }
+    e.floating = e.live == 15;
+    // A pair with a pin on ground keeps one entry of its own; other groups say which they keep.
+    if (e.live == 1 || e.live == 2)
+        e.own = e.at[e.live - 1];
+    else if (e.live != 0 && !e.floating)
+        e.own = -2;
+    Entries.push_back(e);
     return true;
+}
+
+bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b)
+{
+    return Add(kind, label, value, comp, TEntries{{{a, a}, {b, b}, {a, b}, {b, a}}});
 }
 
 bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
@@ -103,6 +121,18 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
         case ctTxLine:
             kind = TKind::Line;
             break;
+        case ctBipolar: {
+            // The stamp's five groups: the transconductance's entries, then
+            // the base and emitter branches, Ro and Ccb, each a pair of pins.
+            const int col = c.nodes[1].x, base = c.nodes[2].x, emit = c.nodes[3].x, inner = c.nodes[4].x;
+            if (!Add(TKind::Bipolar, i, 0, &c,
+                     TEntries{{{col, base}, {inner, inner}, {col, inner}, {inner, base}}}) ||
+                !Add(TKind::Base, i, 0, &c, base, inner) || !Add(TKind::Emitter, i, 0, &c, emit, inner) ||
+                !Add(TKind::Conductance, i, 1 / c.value[2].maxtol, &c, col, inner) ||
+                !Add(TKind::Capacitor, i, c.value[3].mintol, &c, col, inner))
+                return false;
+            continue;
+        }
         default:
             return false;
         }
@@ -127,7 +157,8 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
                            p->Zo == 0 ? 1e18 : 1 / p->Zo,
                            nullptr,
                            {own, 0, 0, 0},
-                           own});
+                           own,
+                           1});
     }
     return true;
 }
@@ -136,6 +167,16 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
 // large (or not finite) to rule a fault out. The ground entries are left out:
 // with harmless parts none can fault.
 bool TChainStamps::StampQuickly(double* band, double f)
+{
+    // A transistor's quotient may fault: the checked stamps fault where StampCircuit does.
+    try {
+        return StampSums(band, f);
+    } catch (const FloatFault&) {
+        return false;
+    }
+}
+
+bool TChainStamps::StampSums(double* band, double f)
 {
     double* const re = band;
     double* const im = re + 1;
@@ -173,14 +214,31 @@ bool TChainStamps::StampQuickly(double* band, double f)
             im[at[3]] -= v;
             break;
         }
-        case TKind::Model: {
-            const Tcomplex y = e.comp->ctype == ctCapacitor ? CapacitorAdmittance(*e.comp, f)
-                                                            : InductorAdmittance(*e.comp, f);
+        case TKind::Model:
+        case TKind::Bipolar:
+        case TKind::Base:
+        case TKind::Emitter: {
+            Tcomplex y;
+            if (e.kind == TKind::Model) {
+                y = e.comp->ctype == ctCapacitor ? CapacitorAdmittance(*e.comp, f)
+                                                 : InductorAdmittance(*e.comp, f);
+            } else if (e.kind == TKind::Bipolar) {
+                BipolarAdmittances(*e.comp, f, y, Branches[0], Branches[1]);
+            } else {
+                y = Branches[e.kind == TKind::Base ? 0 : 1];
+            }
             harmless = harmless && !Large(y.re) && !Large(y.im);
             if (!e.floating) {
                 if (e.own >= 0) {
                     re[e.own] += y.re;
                     im[e.own] += y.im;
+                } else if (e.own == -2) {
+                    for (int t = 0; t < 4; ++t) {
+                        if (e.live & 1 << t) {
+                            re[at[t]] += t < 2 ? y.re : -y.re;
+                            im[at[t]] += t < 2 ? y.im : -y.im;
+                        }
+                    }
                 }
                 break;
             }
@@ -234,6 +292,13 @@ void TChainStamps::StampChecked(double f, int& current)
             break;
         case TKind::Line:
             TxLineAdmittances(*e.comp, f, y, z);
+            break;
+        case TKind::Bipolar:
+            BipolarAdmittances(*e.comp, f, y, Branches[0], Branches[1]);
+            break;
+        case TKind::Base:
+        case TKind::Emitter:
+            y = Branches[e.kind == TKind::Base ? 0 : 1];
             break;
         }
         if (e.kind != TKind::Line)

@@ -329,11 +329,11 @@ template <class M> void StampCoupledWindingsTo(M& m, const TcomponentRec& c, dou
     }
 }
 
-template <class M> void StampBipolarTo(M& m, const TcomponentRec& c, double f)
+void BipolarAdmittances(const TcomponentRec& c, double f, Tcomplex& g, Tcomplex& yb, Tcomplex& ye)
 {
     const double beta = c.value[1].nom;
-    const double re = c.value[2].nom, rbb = c.value[2].mintol, ro = c.value[2].maxtol;
-    const double cbe = c.value[3].nom, ccb = c.value[3].mintol, tau = c.value[3].maxtol;
+    const double re = c.value[2].nom, rbb = c.value[2].mintol;
+    const double cbe = c.value[3].nom, tau = c.value[3].maxtol;
     const double lb = c.value[4].nom, fbeta = c.value[4].mintol, le = c.value[4].maxtol;
     const double w = 2 * 3.141592653589793 * f;
 
@@ -341,9 +341,17 @@ template <class M> void StampBipolarTo(M& m, const TcomponentRec& c, double f)
     const Tcomplex betaF =
         CDiv(Tcomplex{beta * std::cos(phi), -beta * std::sin(phi)}, Tcomplex{1, f / fbeta});
     const double db = rbb * rbb + (w * lb) * (w * lb);
-    const Tcomplex yb{rbb / db, -w * lb / db};
-    const Tcomplex g = CMul(betaF, yb);
-    const Tcomplex ye = lossyCapacitor(w, re, cbe, le);
+    yb = Tcomplex{rbb / db, -w * lb / db};
+    g = CMul(betaF, yb);
+    ye = lossyCapacitor(w, re, cbe, le);
+}
+
+template <class M> void StampBipolarTo(M& m, const TcomponentRec& c, double f)
+{
+    const double ro = c.value[2].maxtol, ccb = c.value[3].mintol;
+    const double w = 2 * 3.141592653589793 * f;
+    Tcomplex g, yb, ye;
+    BipolarAdmittances(c, f, g, yb, ye);
 
     const int col = pin(c, 1), base = pin(c, 2), emit = pin(c, 3), inner = pin(c, 4);
     add(m, col, base, g);

@@ -39,6 +39,8 @@ void StampPorts(TcomplexMatrix& m, const TDrawData& dd);
 Tcomplex CapacitorAdmittance(const TcomponentRec& c, double f);
 Tcomplex InductorAdmittance(const TcomponentRec& c, double f);
 void TxLineAdmittances(const TcomponentRec& c, double f, Tcomplex& self, Tcomplex& mutual);
+// A bipolar transistor's transconductance, base and emitter branch admittances at f.
+void BipolarAdmittances(const TcomponentRec& c, double f, Tcomplex& g, Tcomplex& yb, Tcomplex& ye);
 
 // Per kind (pins read as node numbers after node numbering).
 void StampResistor(TcomplexMatrix& m, const TcomponentRec& c);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -201,4 +202,78 @@ TEST(ChainStamps, FaultsAreStampCircuitsWithTheSamePart)
         EXPECT_EQ(CircuitFault(c.data(), 2, 1e9), k.fault);
         EXPECT_EQ(ChainFault(stamps, 1e9), k.fault);
     }
+}
+
+namespace {
+
+// Every entry (r, c) at its own slot, row and column 0 included.
+std::vector<int> DenseSlots(int n)
+{
+    std::vector<int> slots(static_cast<std::size_t>((n + 1) * (n + 1)));
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        slots[k] = static_cast<int>(k) + 1;
+    return slots;
+}
+
+} // namespace
+
+// With slots the entries may lie anywhere, transistors among the parts: the
+// entries off row and column 0 are StampCircuit's to the bit, for each pin
+// of a transistor on ground in turn.
+TEST(ChainStamps, SlotsWithTransistorsAreStampCircuitsToTheBit)
+{
+    std::mt19937_64 rng(31);
+    std::uniform_real_distribution<double> e(-1.0, 1.0);
+    auto m = std::make_unique<TcomplexMatrix>();
+    TChainStamps stamps;
+    for (int trial = 0; trial < 24; ++trial) {
+        SCOPED_TRACE(trial);
+        const int n = 6 + trial % 5;
+        auto c = RandomLadder(rng, n);
+        std::uniform_int_distribution<int> node(1, n);
+        for (int q = 0; q < 3; ++q) {
+            // Collector, base, emitter and the internal node; one of the
+            // first three on ground now and then.
+            int pins[4] = {node(rng), node(rng), node(rng), node(rng)};
+            if ((trial + q) % 4 < 3)
+                pins[(trial + q) % 4] = 0;
+            TcomponentRec& t = c->add(ctBipolar, {pins[0], pins[1], pins[2], pins[3], pins[3]});
+            const auto v = [&](double scale) { return scale * std::pow(10.0, e(rng)); };
+            SetBipolarValues(t, BipolarModel{v(100), v(20), v(50), v(5e4), v(1e-11), v(1e-12), v(1e-10),
+                                             v(1e-9), v(1e8), v(1e-9)});
+        }
+        const std::vector<int> slots = DenseSlots(n);
+        ASSERT_TRUE(stamps.Build(c->data(), n, slots.data()));
+        std::vector<Tcomplex> entries(slots.size() + 1);
+        for (double f : {1e3, 7.5e6, 2.4e9}) {
+            ClearSimMatrix(*m, n);
+            StampCircuit(*m, c->data(), f);
+            std::fill(entries.begin(), entries.end(), Tcomplex{});
+            ASSERT_TRUE(stamps.StampEntries(entries.data(), f));
+            for (int r = 1; r <= n; ++r)
+                for (int col = 1; col <= n; ++col)
+                    EXPECT_EQ(std::memcmp(&entries[static_cast<std::size_t>(slots[r * (n + 1) + col])],
+                                          &(*m)[r][col], sizeof(Tcomplex)),
+                              0)
+                        << "entry " << r << ", " << col;
+        }
+    }
+}
+
+// A transistor whose gain's quotient faults: the quick stamps leave the
+// point to the checked ones, which fault naming it, as StampCircuit does.
+TEST(ChainStamps, TransistorFaultIsLeftToTheCheckedStamps)
+{
+    TestCircuit c(3);
+    c.add(ctResistor, {1, 2}).value[1].actual = 50;
+    SetBipolarValues(c.add(ctBipolar, {2, 1, 0, 3, 3}),
+                     BipolarModel{100, 20, 50, 5e4, 1e-11, 1e-12, 0, 0, 1e-300, 0});
+    c.port(1, 1);
+    c.port(2, 2);
+    TChainStamps stamps;
+    const std::vector<int> slots = DenseSlots(3);
+    ASSERT_TRUE(stamps.Build(c.data(), 3, slots.data()));
+    std::vector<Tcomplex> entries(slots.size() + 1);
+    EXPECT_FALSE(stamps.StampEntries(entries.data(), 1e9));
+    EXPECT_EQ(CircuitFault(c.data(), 3, 1e9), "Floating point overflow\nin Q2");
 }
