@@ -91,8 +91,11 @@ void TRunSolver::BuildPlan()
         ForEach(others, [&](int i) { written[i] |= moved; });
         written[j] |= moved | Bit(j);
         if (st.forced) {
+            // Nothing to eliminate, but the substitution needs the pivot row's part.
             std::swap(held[j], held[n]);
             held[j] |= Bit(j);
+            ForEach(held[j] & ~Below(j + 1), [&](int c) { Plan.upper.push_back(c); });
+            st.upperEnd = static_cast<int>(Plan.upper.size());
             continue;
         }
         const TIndexSet upper = together & ~Below(j + 1);
