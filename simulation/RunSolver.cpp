@@ -45,7 +45,9 @@ void TRunSolver::BeginPattern(int n)
     N = std::clamp(n, 0, 100);
     FullyCleared = nullptr;
     Plan.valid = false;
+    Narrowing = false;
     std::fill(std::begin(PatRows), std::end(PatRows), 0);
+    std::fill(std::begin(SlotRows), std::end(SlotRows), 0);
     PatEntries.clear();
 }
 
@@ -65,23 +67,37 @@ void TRunSolver::AddCoupling(int a, int b)
 
 void TRunSolver::FinishPattern()
 {
-    std::fill(std::begin(PatCols), std::end(PatCols), 0);
     Chain = Structured();
-    for (int i = 1; i <= N && Structured(); ++i) {
-        ForEach(PatRows[i], [&](int c) { PatCols[c] |= Bit(i); });
+    for (int i = 1; i <= N && Structured(); ++i)
         Chain = Chain && (PatRows[i] & ~(Bit(i - 1) | Bit(i) | Bit(i) << 1)) == 0;
-    }
     // Within the band every row's entries lie between columns i - BandLower and i + BandUpper.
     Band = Structured() && !Chain && N > BandLower + BandUpper;
     for (int i = 1; i <= N && Band; ++i) {
         const TIndexSet inside = Below(std::min(i + BandUpper + 1, 64)) & ~Below(std::max(i - BandLower, 0));
         Band = (PatRows[i] & ~inside) == 0;
     }
+    // The slots follow the pattern as given, whatever it narrows to.
+    SlotCount = 1;
+    for (int i = 0; i <= N && Structured(); ++i) {
+        SlotRows[i] = PatRows[i];
+        SlotBase[i] = SlotCount - 1;
+        SlotCount += std::popcount(PatRows[i]);
+    }
+    if (Band)
+        SlotCount = N * BandWidth + 1;
+    Narrowing = Structured() && !Chain && !Band;
+    DerivePattern();
+}
+
+// The pattern by columns, its entries with their slots, and the plan.
+void TRunSolver::DerivePattern()
+{
+    std::fill(std::begin(PatCols), std::end(PatCols), 0);
     PatEntries.clear();
     EntryOf.clear();
     for (int i = 1; i <= N && Structured(); ++i) {
-        SlotBase[i] = static_cast<int>(PatEntries.size());
         ForEach(PatRows[i], [&](int c) {
+            PatCols[c] |= Bit(i);
             PatEntries.push_back(i * (MaxMatrixNodes + 1) + c);
             EntryOf.push_back(EntrySlot(i, c));
         });
@@ -91,18 +107,28 @@ void TRunSolver::FinishPattern()
         BuildPlan();
 }
 
+void TRunSolver::Narrow(const std::vector<std::pair<int, int>>* entries)
+{
+    const bool narrowing = Narrowing;
+    Narrowing = false;
+    if (!narrowing || !entries)
+        return;
+    TIndexSet rows[101] = {};
+    for (const auto& [a, b] : *entries)
+        if (a >= 1 && a <= N && b >= 1 && b <= N)
+            rows[a] |= Bit(b) & SlotRows[a];
+    std::copy(rows, rows + N + 1, PatRows);
+    FullyCleared = nullptr;
+    DerivePattern();
+}
+
 int TRunSolver::EntrySlot(int a, int b) const
 {
-    if (!Structured() || a < 1 || a > N || b < 1 || b > N || (PatRows[a] & Bit(b)) == 0)
+    if (!Structured() || a < 1 || a > N || b < 1 || b > N || (SlotRows[a] & Bit(b)) == 0)
         return 0;
     if (Band)
         return (a - 1) * BandWidth + b - a + BandLower + 1;
-    return SlotBase[a] + std::popcount(PatRows[a] & Below(b)) + 1;
-}
-
-int TRunSolver::EntryCount() const
-{
-    return Band ? N * BandWidth + 1 : static_cast<int>(PatEntries.size()) + 1;
+    return SlotBase[a] + std::popcount(SlotRows[a] & Below(b)) + 1;
 }
 
 void TRunSolver::ClearMatrix(TcomplexMatrix& m)

@@ -4,6 +4,7 @@
 #include "simulation/cLUdec.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A matrix whose entries all lie next to the diagonal, by row: the entries at
@@ -63,7 +64,14 @@ public:
     // EntryCount() - 1; 0 for an entry in row or column 0 or outside the
     // pattern, which no solve reads.
     int EntrySlot(int a, int b) const;
-    int EntryCount() const;
+    int EntryCount() const { return SlotCount; }
+
+    // The pairs of pins of a part may hold more than its stamp writes. Once,
+    // before the first solve, the entries (row, column) the stamps add to
+    // narrow the pattern the general path factors (none: it stays); the
+    // slots stay those of the pattern as given.
+    bool Narrowable() const { return Narrowing; }
+    void Narrow(const std::vector<std::pair<int, int>>* entries);
 
     // Clears rows and columns 0..n of a matrix for stamping: in full the
     // first time after BeginPattern and whenever another matrix comes,
@@ -93,6 +101,7 @@ private:
     using TIndexSet = std::uint64_t;
 
     bool Structured() const { return N <= 63; }
+    void DerivePattern();
     template <int Sides> void SolveStructured(TRunSystem* const* systems, int count);
 
     // The general path, on bit sets, in a working copy of the matrix.
@@ -221,10 +230,13 @@ private:
     template <int Sides> void SolvePlanned(TRunSystem* const* systems, int count);
 
     int N = 0;
-    bool Chain = false;          // every pattern entry next to the diagonal
-    bool Band = false;           // not a chain, but within the band
-    std::vector<int> PatEntries; // offsets in Work of the pattern's entries, in slot order
-    int SlotBase[101] = {};      // the slot before row i's first entry
+    bool Chain = false;           // every pattern entry next to the diagonal
+    bool Band = false;            // not a chain, but within the band
+    bool Narrowing = false;       // the pattern may still narrow
+    std::vector<int> PatEntries;  // offsets in Work of the pattern's entries, by row
+    TIndexSet SlotRows[101] = {}; // the pattern as given, whose entries have the slots
+    int SlotBase[101] = {};       // the slot before row i's first entry
+    int SlotCount = 1;
     TPlan Plan;
     TPlanned Planned[MaxSystems];
     // The matrix last cleared, once cleared in full.
@@ -244,5 +256,5 @@ private:
     TChainMatrix Gathered; // the band of a full matrix
     TBand Bands[MaxSystems];
     std::vector<Tcomplex> BandGathered; // the band of a full matrix or of a band
-    std::vector<int> EntryOf;           // the slot of each pattern entry
+    std::vector<int> EntryOf;           // the slot of each of PatEntries
 };

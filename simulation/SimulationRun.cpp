@@ -483,6 +483,12 @@ void TSimulationRun::StampPoint(TPoint& p, int m)
 // The point's stamps, into its band, its entries or the matrix.
 void TSimulationRun::StampMatrix(TPoint& p)
 {
+    // The first point's stamps tell the solver which entries they write.
+    if (!PlainSolve && Solver.Narrowable()) {
+        std::vector<std::pair<int, int>> entries;
+        const bool found = StampedEntries(TheSchema.drawdat, p.f, entries);
+        Solver.Narrow(found ? &entries : nullptr);
+    }
     if (Chained) {
         Stamps.Stamp(p.band, p.f);
         return;

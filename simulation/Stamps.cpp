@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,17 @@ inline void add(TSlots& t, int r, int col, const Tcomplex& y)
     Tcomplex& e = t.entries[t.slots[r * t.stride + col]];
     e.re = e.re + y.re;
     e.im = e.im + y.im;
+}
+
+// The entries the stamps add to, values aside.
+struct TMarks
+{
+    std::vector<std::pair<int, int>>* entries;
+};
+
+inline void add(TMarks& t, int r, int col, const Tcomplex&)
+{
+    t.entries->push_back({r, col});
 }
 
 template <class M> void sub(M& m, int r, int col, const Tcomplex& y)
@@ -149,6 +162,16 @@ TSPairs twoPortPairs(TcomplexMatrix&, const T2pdatarray& set, int, double f)
 TSPairs twoPortPairs(TSlots& t, const T2pdatarray& set, int slot, double f)
 {
     return t.segments ? InterpolateTwoPortSet(set, f, t.segments[slot]) : InterpolateTwoPortSet(set, f);
+}
+
+TSPairs twoPortPairs(TMarks&, const T2pdatarray& set, int, double f)
+{
+    return InterpolateTwoPortSet(set, f);
+}
+
+Tcomplex onePortPair(TMarks&, const T1pdatarray& set, int, double f)
+{
+    return InterpolateOnePortSet(set, f);
 }
 
 Tcomplex onePortPair(TcomplexMatrix&, const T1pdatarray& set, int, double f)
@@ -580,6 +603,27 @@ bool StampCircuitEntries(Tcomplex* entries, int count, const int* slots, int n, 
     for (int k = 0; k < count; ++k)
         zero += entries[k].re * 0.0 + entries[k].im * 0.0;
     return zero == 0;
+}
+
+bool StampedEntries(const TDrawData& dd, double f, std::vector<std::pair<int, int>>& entries)
+{
+    entries.clear();
+    TMarks t{&entries};
+    // The values are worked out and dropped: the flag of a conversion stays
+    // as it was, and a fault is left to the stamps themselves.
+    const bool flagged = ComplexOverflow;
+    bool done = true;
+    try {
+        for (int i = 1; i <= dd.numcomps; ++i)
+            StampComponentTo(t, dd.comps[i], dd, f);
+    } catch (const FloatFault&) {
+        done = false;
+    }
+    for (const TportRec* p : {&dd.P1, &dd.P2})
+        if (p->node.y == -1)
+            entries.push_back({p->node.x, p->node.x});
+    ComplexOverflow = flagged;
+    return done;
 }
 
 void EvaluateCircuitTolerances(TDrawData& dd, int mode, int secondMode)

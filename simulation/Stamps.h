@@ -6,6 +6,8 @@
 #include "simulation/cLUdec.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The two-terminal rule: (a,a) += y, (b,b) += y, (a,b) -= y, (b,a) -= y.
 void StampPair(TcomplexMatrix& m, int a, int b, const Tcomplex& y);
@@ -28,6 +30,11 @@ void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f);
 // block's search goes on from its last point's segment.
 bool StampCircuitEntries(Tcomplex* entries, int count, const int* slots, int n, const TDrawData& dd, double f,
                          int* segments = nullptr);
+
+// The entries (row, column) StampCircuit adds to at f, in its order; false
+// when a value faulted on the way. Which entries a part writes follows from
+// its kind and values, not from f.
+bool StampedEntries(const TDrawData& dd, double f, std::vector<std::pair<int, int>>& entries);
 
 // One component; the data sets of dd serve the S-parameter blocks.
 void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& dd, double f);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -343,6 +344,56 @@ TEST(RunSolver, RandomSweepsMatchThePlainLuBitForBit)
     EXPECT_GE(chains, 40);
     EXPECT_GE(bands, 30);
     EXPECT_GT(compared, 2200);
+}
+
+// The entries StampElement writes.
+std::vector<std::pair<int, int>> StampedEntries(const RandomCircuit& c)
+{
+    std::vector<std::pair<int, int>> entries;
+    for (const Element& e : c.elements) {
+        entries.push_back({e.a, e.b});
+        entries.push_back({e.b, e.b});
+        if (e.kind != kOneWay) {
+            entries.push_back({e.a, e.a});
+            entries.push_back({e.b, e.a});
+        }
+    }
+    return entries;
+}
+
+// One-way couplings leave entries of their pairs of nodes unwritten: the
+// pattern narrowed to the entries written, its slots kept, gives the plain
+// LU's results, from matrices and entries alike; told nothing it stays.
+TEST(RunSolver, NarrowedPatternsMatchThePlainLu)
+{
+    std::mt19937_64 rng(41);
+    auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
+    TRunSolver solver;
+    int compared = 0;
+    int narrowed = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE(trial);
+        const int n = 3 + trial % 30;
+        RandomCircuit c = MakeCircuit(rng, n, 2 * n);
+        for (std::size_t e = 0; e < c.elements.size(); e += 2)
+            c.elements[e].kind = kOneWay;
+        AddCouplings(solver, c);
+        const int slots = solver.EntryCount();
+        if (!solver.Narrowable())
+            continue;
+        const std::vector<std::pair<int, int>> entries = StampedEntries(c);
+        solver.Narrow(trial % 5 == 4 ? nullptr : &entries);
+        narrowed += trial % 5 != 4;
+        EXPECT_FALSE(solver.Narrowable());
+        EXPECT_EQ(solver.EntryCount(), slots);
+        for (int point = 0; point < 8; ++point) {
+            const int count = 1 + point % TRunSolver::MaxSystems;
+            StampSystems(systems.get(), count, c, rng, rng() % 2 == 0);
+            compared += ExpectLikePlain(solver, systems.get(), count, n, FormFor(solver, point));
+        }
+    }
+    EXPECT_GT(narrowed, 30);
+    EXPECT_GT(compared, 500);
 }
 
 // A long sweep of one pattern: points repeat earlier values, and failing
