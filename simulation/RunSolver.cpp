@@ -45,6 +45,7 @@ void TRunSolver::BeginPattern(int n)
     N = std::clamp(n, 0, 100);
     FullyCleared = nullptr;
     Plan.valid = false;
+    Replay.valid = false;
     Narrowing = false;
     std::fill(std::begin(PatRows), std::end(PatRows), 0);
     std::fill(std::begin(SlotRows), std::end(SlotRows), 0);
@@ -86,6 +87,7 @@ void TRunSolver::FinishPattern()
     if (Band)
         SlotCount = N * BandWidth + 1;
     Narrowing = Structured() && !Chain && !Band;
+    Replay.hits = Replay.misses = 0;
     DerivePattern();
 }
 
@@ -103,6 +105,7 @@ void TRunSolver::DerivePattern()
         });
     }
     Plan.valid = false;
+    Replay.valid = false;
     if (Structured() && !Chain && !Band)
         BuildPlan();
 }
@@ -382,11 +385,39 @@ template <int Sides> void TRunSolver::SolveStructured(TRunSystem* const* systems
             systems[k]->ok = Chains[k].active;
     }
     if (Plan.valid && !Chain && !Band) {
-        SolvePlanned<Sides>(systems, count);
-        for (int k = 0; k < count; ++k) {
-            if (Planned[k].result != TPlanResult::Other) {
+        bool skip[MaxSystems] = {};
+        bool rest = true;
+        if (Replay.valid) {
+            SolveReplayed<Sides>(systems, count);
+            rest = false;
+            for (int k = 0; k < count; ++k) {
+                skip[k] = Replayed[k].result != TPlanResult::Other;
+                rest = rest || !skip[k];
+                (skip[k] ? Replay.hits : Replay.misses) += 1;
+                if (skip[k]) {
+                    Chains[k].general = false;
+                    systems[k]->ok = Replayed[k].result == TPlanResult::Solved;
+                }
+            }
+        }
+        if (rest) {
+            SolvePlanned<Sides>(systems, count, skip);
+            int solved = -1;
+            for (int k = 0; k < count; ++k) {
+                if (skip[k] || Planned[k].result == TPlanResult::Other)
+                    continue;
                 Chains[k].general = false;
                 systems[k]->ok = Planned[k].result == TPlanResult::Solved;
+                if (systems[k]->ok)
+                    solved = k;
+            }
+            // The latest pivot order replaces the replay's, unless the
+            // pivots change so often that replays rarely hold.
+            if (Replay.misses <= 8 || Replay.misses * 8 <= Replay.hits) {
+                if (solved >= 0)
+                    BuildReplay(Planned[solved].pivots);
+            } else {
+                Replay.valid = false;
             }
         }
     }

@@ -43,14 +43,13 @@ struct TRunSystem
 // roundings, and independent chains taken stage by stage keep the processor
 // busy. A matrix within a band of two places either side of the diagonal
 // (a ladder bridged from node k to k + 2) keeps its shape through pivoting
-// too and takes a band path of the same kind. Any other matrix follows
-// pivoting and fill-in in bit sets once;
-// what that did (the pivot order, the rows each pivot row updates, the
-// columns it reaches) is kept as a plan, which the next points follow
-// without bookkeeping while their pivots come out the same. A point whose
-// pivot differs at some column starts again on the bit sets, and its plan
-// replaces the old one. Above 63 nodes (beyond the netlist's limit) it falls
-// back to the plain LU.
+// too and takes a band path of the same kind. Any other matrix follows a
+// plan found once from the pattern, which bounds the fill-in whatever the
+// pivots; and while the pivots repeat from point to point, as they mostly
+// do along a sweep, the bit sets' own steps for the last pivot order are
+// replayed without bookkeeping. A point whose pivot differs at some column
+// goes back to the plan, and its order replaces the old one. Above 63 nodes
+// (beyond the netlist's limit) it falls back to the plain LU.
 class TRunSolver
 {
 public:
@@ -201,8 +200,9 @@ private:
     enum class TPlanResult
     {
         Solved,
-        Failed, // a row with no non-zero element
-        Other,  // the bit sets must solve it
+        Failed,  // a row with no non-zero element
+        Other,   // the bit sets must solve it
+        Skipped, // solved before the plan
     };
     // One system on the plan: its rows by position, and per column its
     // pivot's position, the pivot row's non-zero entries right of it and the
@@ -223,11 +223,51 @@ private:
         TPlanResult result;
     };
     void BuildPlan();
-    void LoadPlanned(const TRunSystem& s, TPlanned& p);
+    void LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector<int>& clear, Tcomplex** rows);
     int PlannedPivot(const TStep& st, int j, TPlanned& p);
     bool PlannedColumn(const TStep& st, int j, TPlanned& p);
     bool PlannedElimination(const TStep& st, int j, TPlanned& p);
-    template <int Sides> void SolvePlanned(TRunSystem* const* systems, int count);
+    template <int Sides> void SolvePlanned(TRunSystem* const* systems, int count, const bool* skip);
+
+    // The bit sets' steps for one pivot order, found from a point the plan
+    // solved: per column the candidates of the pivot search by their
+    // positions and matrix rows, the pivot row's matrix row, the rows below
+    // it with an entry in the column, and the columns its part reaches. Rows
+    // stay where they are in the working copy; the drives are exchanged. A
+    // point that follows it is solved with the bit sets' operations, without
+    // their bookkeeping; one whose pivot differs goes to the plan.
+    struct TReplayStep
+    {
+        int cand, candEnd;
+        int chosen; // the pivot's candidate, or -1
+        int pivot;  // its position
+        int row;    // the pivot row's matrix row
+        int lower, lowerEnd;
+        int upper, upperEnd;
+    };
+    struct TReplay
+    {
+        bool valid = false;
+        TReplayStep steps[101];
+        std::vector<int> candPos, candRows, lowerPos, lowerRows, upper;
+        std::vector<int> clear; // offsets of the entries written beyond the pattern
+        int hits = 0, misses = 0;
+    };
+    struct TReplayed
+    {
+        std::vector<Tcomplex> work;
+        Tcomplex* rows[101]; // by matrix row
+        lu::TRowScale scales[101];
+        double den[101];
+        Tcomplex f;
+        Tcomplex* b[2];
+        bool started[2];
+        TPlanResult result;
+    };
+    void BuildReplay(const int* pivots);
+    bool ReplayedColumn(const TReplayStep& st, int j, TReplayed& p);
+    void ReplayedElimination(const TReplayStep& st, int j, TReplayed& p);
+    template <int Sides> void SolveReplayed(TRunSystem* const* systems, int count);
 
     int N = 0;
     bool Chain = false;           // every pattern entry next to the diagonal
@@ -239,6 +279,8 @@ private:
     int SlotCount = 1;
     TPlan Plan;
     TPlanned Planned[MaxSystems];
+    TReplay Replay;
+    TReplayed Replayed[MaxSystems];
     // The matrix last cleared, once cleared in full.
     const TcomplexMatrix* FullyCleared = nullptr;
     TIndexSet PatRows[101] = {};   // pattern of the stamped matrix, by row

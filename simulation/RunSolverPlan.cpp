@@ -124,11 +124,11 @@ void TRunSolver::BuildPlan()
     Plan.valid = true;
 }
 
-// The stamped entries by position, everything a step may write cleared.
-void TRunSolver::LoadPlanned(const TRunSystem& s, TPlanned& p)
+// The stamped entries by position (or matrix row), everything the steps may
+// write cleared.
+void TRunSolver::LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector<int>& clear, Tcomplex** rows)
 {
-    Tcomplex* const w = p.work.data();
-    for (const int at : Plan.clear)
+    for (const int at : clear)
         w[at] = Tcomplex{};
     const std::size_t count = Plan.entries.size();
     if (s.entries) {
@@ -145,7 +145,7 @@ void TRunSolver::LoadPlanned(const TRunSystem& s, TPlanned& p)
             w[Plan.entries[k]] = m[PatEntries[k]];
     }
     for (int i = 0; i <= N; ++i)
-        p.rows[i] = w + static_cast<std::ptrdiff_t>(i) * Plan.stride;
+        rows[i] = w + static_cast<std::ptrdiff_t>(i) * Plan.stride;
 }
 
 // FindPivot over the plan's candidates of column j. A zero takes the pivot
@@ -266,15 +266,19 @@ bool TRunSolver::PlannedElimination(const TStep& st, int j, TPlanned& p)
 // pivot, then its elimination, for every system; then both substitutions
 // with the operations of the fused ones, in their order. A system that
 // leaves the plan keeps its drives as they came.
-template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, int count)
+template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, int count, const bool* skip)
 {
     const int n = N;
     const auto live = [&](int k) { return Planned[k].result == TPlanResult::Solved; };
     for (int k = 0; k < count; ++k) {
         TPlanned& p = Planned[k];
+        if (skip && skip[k]) {
+            p.result = TPlanResult::Skipped;
+            continue;
+        }
         p.b[0] = Chains[k].b[0];
         p.b[1] = Chains[k].b[1];
-        LoadPlanned(*systems[k], p);
+        LoadEntries(*systems[k], p.work.data(), Plan.clear, p.rows);
         p.result = ScaleRows(p.rows, p.scales) ? TPlanResult::Solved : TPlanResult::Failed;
     }
     for (int j = 1; j <= n; ++j) {
@@ -357,5 +361,5 @@ template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, i
     }
 }
 
-template void TRunSolver::SolvePlanned<1>(TRunSystem* const*, int);
-template void TRunSolver::SolvePlanned<2>(TRunSystem* const*, int);
+template void TRunSolver::SolvePlanned<1>(TRunSystem* const*, int, const bool*);
+template void TRunSolver::SolvePlanned<2>(TRunSystem* const*, int, const bool*);

@@ -396,6 +396,46 @@ TEST(RunSolver, NarrowedPatternsMatchThePlainLu)
     EXPECT_GT(compared, 500);
 }
 
+// Sweeps whose pivots mostly repeat from point to point, as along a
+// circuit's sweep: the values move a little, and now and then a point
+// jumps, and goes back, so that the order the solver follows changes.
+TEST(RunSolver, RepeatedPivotOrdersMatchThePlainLu)
+{
+    std::mt19937_64 rng(43);
+    std::uniform_real_distribution<double> nudge(-1e-6, 1e-6);
+    auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
+    TRunSolver solver;
+    int compared = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        const int n = 4 + trial % 30;
+        const RandomCircuit c = MakeCircuit(rng, n, 2 * n);
+        AddCouplings(solver, c);
+        std::vector<Tcomplex> base, jumped;
+        for (const Element& e : c.elements) {
+            base.push_back(Admittance(e.kind, rng));
+            jumped.push_back(Admittance(e.kind, rng));
+        }
+        for (int point = 0; point < 40;) {
+            const int count = 1 + (point / 5) % TRunSolver::MaxSystems;
+            const bool twoDrives = trial % 3 == 0;
+            for (int k = 0; k < count; ++k, ++point) {
+                System& s = systems[k];
+                s.m = TcomplexMatrix{};
+                const std::vector<Tcomplex>& values = point % 11 == 7 || point % 11 == 8 ? jumped : base;
+                for (std::size_t e = 0; e < c.elements.size(); ++e) {
+                    const double f = 1 + nudge(rng);
+                    StampElement(s.m, c.elements[e], {values[e].re * f, values[e].im * f});
+                }
+                s.band = Band(s.m, n);
+                SetDrives(s, n, rng, twoDrives);
+            }
+            compared += ExpectLikePlain(solver, systems.get(), count, n, FormFor(solver, point / 4));
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
 // A long sweep of one pattern: points repeat earlier values, and failing
 // points (a row without a non-zero element) sit among the others in a group.
 TEST(RunSolver, FailingPointsAmongOthersMatchThePlainLu)
