@@ -88,6 +88,7 @@ void TRunSolver::FinishPattern()
         SlotCount = N * BandWidth + 1;
     Narrowing = Structured() && !Chain && !Band;
     Replay.hits = Replay.misses = 0;
+    Replay.off = false;
     DerivePattern();
 }
 
@@ -166,13 +167,10 @@ bool TRunSolver::ScaleRows(Tcomplex* const* rows, TRowScale* scales)
         for (std::uint64_t bits = PatRows[i]; bits; bits &= bits - 1) {
             const int c = std::countr_zero(bits);
             const double q = QuickSquare(row[c]);
-            if (q > bestQuick) {
-                second = bestQuick;
-                best = c;
-                bestQuick = q;
-            } else if (q > second) {
-                second = q;
-            }
+            const bool larger = q > bestQuick;
+            second = larger ? bestQuick : std::max(second, q);
+            best = larger ? c : best;
+            bestQuick = larger ? q : bestQuick;
         }
         // Entries of the very same modulus as the winner (the same parts up
         // to sign and order) come after it and leave it in place.
@@ -413,7 +411,7 @@ template <int Sides> void TRunSolver::SolveStructured(TRunSystem* const* systems
             }
             // The latest pivot order replaces the replay's, unless the
             // pivots change so often that replays rarely hold.
-            if (Replay.misses <= 8 || Replay.misses * 8 <= Replay.hits) {
+            if (!Replay.off && (Replay.misses <= 8 || Replay.misses * 8 <= Replay.hits)) {
                 if (solved >= 0)
                     BuildReplay(Planned[solved].pivots);
             } else {

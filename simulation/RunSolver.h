@@ -252,6 +252,7 @@ private:
         std::vector<int> candPos, candRows, lowerPos, lowerRows, upper;
         std::vector<int> clear; // offsets of the entries written beyond the pattern
         int hits = 0, misses = 0;
+        bool off = false; // not for this pattern
     };
     struct TReplayed
     {

@@ -105,6 +105,15 @@ void TRunSolver::BuildReplay(const int* pivots)
         });
         st.upperEnd = size(r.upper);
     }
+    // Where each column updates many entries the products outweigh the
+    // bookkeeping the replay saves, and the plan leaves out the zeros.
+    int updates = 0;
+    for (int j = 1; j <= n; ++j)
+        updates += (r.steps[j].lowerEnd - r.steps[j].lower) * (r.steps[j].upperEnd - r.steps[j].upper);
+    if (updates > 16 * n) {
+        r.off = true;
+        return;
+    }
     for (int i = 1; i <= n; ++i)
         ForEach(written[i] & ~PatRows[i], [&](int c) { r.clear.push_back(i * stride + c); });
     // What another order wrote is cleared with the rest.
