@@ -148,6 +148,19 @@ Tcomplex DivideBy50(const Tcomplex& a)
     return {re / 2500.0, im / 2500.0};
 }
 
+namespace {
+
+// CDiv(a, b) where dd is b's squared modulus as CDiv rounds it.
+[[gnu::always_inline]] inline Tcomplex DivideByRounded(const Tcomplex& a, const Tcomplex& b, double dd)
+{
+    if (dd == 0.0 || std::isinf(dd))
+        return CDiv(a, b);
+    const Tcomplex n = CMul(a, Conjugate(b));
+    return {n.re / dd, n.im / dd};
+}
+
+} // namespace
+
 TBlockYMatrix TwoPortSToYMatrix(const TSPairs& pairs)
 {
     const Tcomplex one{1, 0};
@@ -158,11 +171,14 @@ TBlockYMatrix TwoPortSToYMatrix(const TSPairs& pairs)
     const Tcomplex s12s21 = CMul(s12, s21);
     const Tcomplex d = CSub(CMul(CAdd(one, s11), CAdd(one, s22)), s12s21);
 
+    // CDiv by d four times: its rounded square once, with the same guard.
+    using L = long double;
+    const double dd = static_cast<double>(L(d.re) * L(d.re) + L(d.im) * L(d.im));
     TBlockYMatrix y{};
-    y[1][1] = CDiv(CAdd(CMul(CSub(one, s11), CAdd(one, s22)), s12s21), d);
-    y[2][2] = CDiv(CAdd(CMul(CAdd(one, s11), CSub(one, s22)), s12s21), d);
-    y[1][2] = CDiv(CMul(Tcomplex{-2, 0}, s12), d);
-    y[2][1] = CDiv(CMul(Tcomplex{-2, 0}, s21), d);
+    y[1][1] = DivideByRounded(CAdd(CMul(CSub(one, s11), CAdd(one, s22)), s12s21), d, dd);
+    y[2][2] = DivideByRounded(CAdd(CMul(CAdd(one, s11), CSub(one, s22)), s12s21), d, dd);
+    y[1][2] = DivideByRounded(CMul(Tcomplex{-2, 0}, s12), d, dd);
+    y[2][1] = DivideByRounded(CMul(Tcomplex{-2, 0}, s21), d, dd);
     const Tcomplex zero{0, 0};
     y[1][3] = CSub(zero, CAdd(y[1][1], y[1][2]));
     y[2][3] = CSub(zero, CAdd(y[2][1], y[2][2]));

@@ -1,3 +1,4 @@
+#include "platform/Faults.h"
 #include "simulation/SBlocks.h"
 #include "simulation/Stamps.h"
 #include "tests/support/CircuitBuilder.h"
@@ -9,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -240,4 +242,84 @@ TEST(SBlocks, DivisionBy50IsCDivsToTheBit)
             EXPECT_EQ(std::memcmp(&got, &want, sizeof(Tcomplex)), 0) << re << " " << im;
         }
     }
+}
+
+namespace {
+
+// The conversion as the formula reads, quotient by quotient.
+TBlockYMatrix ReferenceYMatrix(const TSPairs& pairs)
+{
+    const Tcomplex one{1, 0};
+    const Tcomplex s11 = PolarToComplex(pairs[0]);
+    const Tcomplex s21 = PolarToComplex(pairs[1]);
+    const Tcomplex s12 = PolarToComplex(pairs[2]);
+    const Tcomplex s22 = PolarToComplex(pairs[3]);
+    const Tcomplex s12s21 = CMul(s12, s21);
+    const Tcomplex d = CSub(CMul(CAdd(one, s11), CAdd(one, s22)), s12s21);
+    TBlockYMatrix y{};
+    y[1][1] = CDiv(CAdd(CMul(CSub(one, s11), CAdd(one, s22)), s12s21), d);
+    y[2][2] = CDiv(CAdd(CMul(CAdd(one, s11), CSub(one, s22)), s12s21), d);
+    y[1][2] = CDiv(CMul(Tcomplex{-2, 0}, s12), d);
+    y[2][1] = CDiv(CMul(Tcomplex{-2, 0}, s21), d);
+    const Tcomplex zero{0, 0};
+    y[1][3] = CSub(zero, CAdd(y[1][1], y[1][2]));
+    y[2][3] = CSub(zero, CAdd(y[2][1], y[2][2]));
+    y[3][1] = CSub(zero, CAdd(y[1][1], y[2][1]));
+    y[3][2] = CSub(zero, CAdd(y[1][2], y[2][2]));
+    y[3][3] = CSub(zero, CAdd(y[3][1], y[3][2]));
+    for (int a = 1; a <= 3; ++a)
+        for (int b = 1; b <= 3; ++b)
+            y[a][b] = CDiv(y[a][b], Tcomplex{50, 0});
+    return y;
+}
+
+} // namespace
+
+// The two-port conversion is the formula's to the bit, flag and fault
+// included: through connections, signed zeros, tiny and huge magnitudes,
+// values that are not finite.
+TEST(SBlocks, TwoPortConversionIsTheFormulasToTheBit)
+{
+    const double mags[] = {0.0, -0.0, 1.0, 0.5, 0.999999, 1e-170, 1e-5, 3.0, 1e160, 1e200};
+    const double angles[] = {0.0,  -0.0, 3.141592653589793, -3.141592653589793, 1.5707963267948966, 0.3,
+                             -2.5, 40.0};
+    std::mt19937_64 rng(53);
+    std::uniform_int_distribution<int> mag(0, 9), angle(0, 7);
+    std::uniform_real_distribution<double> any(-4.0, 4.0);
+    int faults = 0, flags = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        TSPairs pairs;
+        for (Tcomplex& p : pairs)
+            p = trial % 3 == 0 ? Tcomplex{std::exp(any(rng)), any(rng)}
+                               : Tcomplex{mags[mag(rng)], angles[angle(rng)]};
+        if (trial % 40 == 1) // a through: no admittance matrix
+            pairs = {Tcomplex{0, pairs[0].im}, Tcomplex{1, trial % 80 == 1 ? 0.0 : -0.0}, Tcomplex{1, 0},
+                     Tcomplex{trial % 120 == 1 ? -0.0 : 0.0, pairs[3].im}};
+        TBlockYMatrix want{}, got{};
+        bool wantFlag = false, gotFlag = false, wantFault = false, gotFault = false;
+        ComplexOverflow = false;
+        try {
+            want = ReferenceYMatrix(pairs);
+        } catch (const FloatFault&) {
+            wantFault = true;
+        }
+        wantFlag = ComplexOverflow;
+        ComplexOverflow = false;
+        try {
+            got = TwoPortSToYMatrix(pairs);
+        } catch (const FloatFault&) {
+            gotFault = true;
+        }
+        gotFlag = ComplexOverflow;
+        ComplexOverflow = false;
+        ASSERT_EQ(gotFault, wantFault) << trial;
+        ASSERT_EQ(gotFlag, wantFlag) << trial;
+        faults += wantFault;
+        flags += wantFlag;
+        if (!wantFault) {
+            ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << trial;
+        }
+    }
+    EXPECT_GT(faults, 10);
+    EXPECT_GT(flags, 10);
 }
