@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Our 501-point sweeps of examples/ladder50.cct, examples/lowpass7.cct and the
-# circuits off the ladder path (bench/BenchCircuits.h: the ladder bridged
+# circuits off the ladder path (tests/support/SweepCircuits.h: the ladder bridged
 # from every node k to k + 2, a 5 x 10 LC grid, a three-stage bipolar
 # amplifier) against ngspice's AC analysis of the same circuits (the same
 # elements, the transistor as its hybrid-pi, 50 ohm source and load, the same

@@ -1,5 +1,5 @@
 // Loading the benchmark circuits' files, over a document that holds another.
-#include "bench/BenchCircuits.h"
+#include "tests/support/SweepCircuits.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Full 501-point runs of a 7-pole low-pass, a 50-node ladder, and circuits
 // off the ladder path: the ladder bridged, an LC grid, a three-stage
 // amplifier and a cascade of five S-parameter blocks.
-#include "bench/BenchCircuits.h"
 #include "results/GraphStore.h"
 #include "simulation/SimulationRun.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/SweepCircuits.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -28,49 +28,49 @@ void RunLoop(benchmark::State& state, TSimulationSink& sink, bool plain)
 
 void BM_LowPass7(benchmark::State& state)
 {
-    LoadLowPass7();
+    circuit::LoadLowPass7();
     TGraphStoreSink sink;
     RunLoop(state, sink, state.range(0) != 0);
 }
 
 void BM_Ladder50(benchmark::State& state)
 {
-    LoadLadder50();
+    circuit::LoadLadder50();
     TGraphStoreSink sink;
     RunLoop(state, sink, state.range(0) != 0);
 }
 
 void BM_Bridged50(benchmark::State& state)
 {
-    bench::LoadBridged50();
+    circuit::LoadBridged50();
     TGraphStoreSink sink;
     RunLoop(state, sink, state.range(0) != 0);
 }
 
 void BM_Grid5x10(benchmark::State& state)
 {
-    bench::LoadGrid5x10();
+    circuit::LoadGrid5x10();
     TGraphStoreSink sink;
     RunLoop(state, sink, state.range(0) != 0);
 }
 
 void BM_Bipolar3(benchmark::State& state)
 {
-    bench::LoadBipolar3();
+    circuit::LoadBipolar3();
     TGraphStoreSink sink;
     RunLoop(state, sink, state.range(0) != 0);
 }
 
 void BM_SCascade5(benchmark::State& state)
 {
-    bench::LoadSCascade5();
+    circuit::LoadSCascade5();
     TGraphStoreSink sink;
     RunLoop(state, sink, state.range(0) != 0);
 }
 
 void BM_Ladder50ToFile(benchmark::State& state)
 {
-    LoadLadder50();
+    circuit::LoadLadder50();
     QTemporaryDir dir;
     RecordingSink sink;
     sink.resultFile = dir.filePath("ladder50.s2p").toStdString();

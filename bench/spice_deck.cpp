@@ -4,11 +4,11 @@
 //   spice_deck CIRCUIT time K   a deck that runs its AC analysis K times
 //   spice_deck CIRCUIT check F  a deck that writes its S21 to file F
 //   spice_deck CIRCUIT ours     our S21 at every point: f, real, imaginary part
-#include "bench/BenchCircuits.h"
 #include "simulation/Netlist.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/Stamps.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/SweepCircuits.h"
 
 #include <cstdio>
 #include <memory>
@@ -107,15 +107,15 @@ int main(int argc, char** argv)
     const std::string circuit = argc > 1 ? argv[1] : "";
     std::string what = argc > 2 ? argv[2] : "";
     if (circuit == "ladder50")
-        LoadLadder50();
+        circuit::LoadLadder50();
     else if (circuit == "lowpass7")
-        LoadLowPass7();
+        circuit::LoadLowPass7();
     else if (circuit == "bridged50")
-        bench::LoadBridged50();
+        circuit::LoadBridged50();
     else if (circuit == "grid5x10")
-        bench::LoadGrid5x10();
+        circuit::LoadGrid5x10();
     else if (circuit == "bipolar3")
-        bench::LoadBipolar3();
+        circuit::LoadBipolar3();
     else
         what.clear();
     if (what == "ours") {

@@ -1,10 +1,9 @@
 // Every result of a run with the structured solve is the same to the bit as
 // with the plain LU on a copy of the matrix for each drive: the examples, and
-// the benchmark's bridged ladder, LC grid, transistor amplifier and S-block
-// cascade with random values.
+// the sweep circuits' bridged ladder, LC grid, transistor amplifier and
+// S-block cascade with random values.
 #include "simulation/SimulationRun.h"
 
-#include "bench/BenchCircuits.h"
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
 #include "platform/Faults.h"
@@ -12,6 +11,7 @@
 #include "tests/support/CircuitBuilder.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/RecordingSink.h"
+#include "tests/support/SweepCircuits.h"
 
 #include <cmath>
 #include <cstring>
@@ -233,22 +233,22 @@ void ExpectSameRandomRuns(void (*load)(), int rounds)
 
 TEST(SimulationRunPlain, RandomBridgedLaddersAreTheSameToTheBit)
 {
-    ExpectSameRandomRuns(bench::LoadBridged50, 6);
+    ExpectSameRandomRuns(circuit::LoadBridged50, 6);
 }
 
 TEST(SimulationRunPlain, RandomGridsAreTheSameToTheBit)
 {
-    ExpectSameRandomRuns(bench::LoadGrid5x10, 4);
+    ExpectSameRandomRuns(circuit::LoadGrid5x10, 4);
 }
 
 TEST(SimulationRunPlain, RandomTransistorAmplifiersAreTheSameToTheBit)
 {
-    ExpectSameRandomRuns(bench::LoadBipolar3, 12);
+    ExpectSameRandomRuns(circuit::LoadBipolar3, 12);
 }
 
 TEST(SimulationRunPlain, RandomSBlockCascadesAreTheSameToTheBit)
 {
-    ExpectSameRandomRuns(bench::LoadSCascade5, 12);
+    ExpectSameRandomRuns(circuit::LoadSCascade5, 12);
 }
 
 // A part whose entries grow beyond the range: the solve faults once their
@@ -268,7 +268,7 @@ TEST(SimulationRunPlain, PartsBeyondTheRangeFaultWhereThePlainRunDoes)
     const Case cases[] = {{1.5e154 / (6.283185307179586 * 250e6), 20, 30, "Floating point overflow"},
                           {1e305, 0, 0, "Floating point overflow\nin C"}};
     for (const Case& cs : cases) {
-        for (void (*load)() : {bench::LoadBridged50, bench::LoadGrid5x10, bench::LoadBipolar3}) {
+        for (void (*load)() : {circuit::LoadBridged50, circuit::LoadGrid5x10, circuit::LoadBipolar3}) {
             auto structured = std::make_unique<TSimulationRun>();
             auto plain = std::make_unique<TSimulationRun>();
             plain->PlainSolve = true;

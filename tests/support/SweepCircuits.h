@@ -1,5 +1,5 @@
-// The circuits the sweep benchmarks and the comparison with ngspice run,
-// each with its 501-point linear sweep.
+// The circuits of the sweep benchmarks, the comparison with ngspice and the
+// run tests, drawn into TheSchema, each with its 501-point linear sweep.
 #pragma once
 
 #include "core/SchemaFile.h"
@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <string>
+
+namespace circuit {
 
 // The example file when it is there, else the same circuit drawn here; then
 // a 501-point linear sweep.
@@ -18,7 +20,7 @@ template <class Draw> void LoadExample(const char* name, Draw draw, double fmin,
         NewSchema(TheSchema);
         LoadSchemaFile(TheSchema, file);
     } else {
-        circuit::Reset(TheSchema);
+        Reset(TheSchema);
         draw();
     }
     TheSchema.plotformat = pfRectangular;
@@ -36,7 +38,7 @@ inline void LoadLowPass7()
             double v[7];
             for (int k = 0; k < 7; ++k)
                 v[k] = k % 2 == 0 ? g[k] / (w * 50) : g[k] * 50 / w;
-            circuit::LowPass7(TheSchema, v);
+            LowPass7(TheSchema, v);
         },
         1e6, 300e6);
 }
@@ -44,11 +46,10 @@ inline void LoadLowPass7()
 inline void LoadLadder50()
 {
     LoadExample(
-        "ladder50.cct", [] { circuit::Ladder(TheSchema, 50, 10e-9, 4e-12); }, 1e6, 2e9);
+        "ladder50.cct", [] { Ladder(TheSchema, 50, 10e-9, 4e-12); }, 1e6, 2e9);
 }
 
 // Circuits off the ladder path, drawn here; each with a 501-point linear sweep.
-namespace bench {
 
 inline void Wire(int x1, int y1, int x2, int y2)
 {
@@ -65,9 +66,9 @@ inline void Drawn(double fmin, double fmax)
 // bridges of even k run above the chain at y 60, of odd k at y 20.
 inline void LoadBridged50()
 {
-    circuit::Reset(TheSchema);
+    Reset(TheSchema);
     const int nodes = 50;
-    circuit::Ladder(TheSchema, nodes, 10e-9, 4e-12);
+    Ladder(TheSchema, nodes, 10e-9, 4e-12);
     const auto x = [](int k) { return 100 + 40 * k; };
     for (int k = 0; k < nodes; ++k) {
         const int y = k % 2 == 0 ? 60 : 20;
@@ -76,7 +77,7 @@ inline void LoadBridged50()
             // A short lead, the capacitor, and on to node k + 2: no pin of
             // the bridge lands on the odd node's wire crossing it.
             Wire(x(k), y, x(k) + 10, y);
-            circuit::Series(TheSchema, ctCapacitor, x(k) + 10, y, circuit::Val(1e-12));
+            Series(TheSchema, ctCapacitor, x(k) + 10, y, Val(1e-12));
             Wire(x(k) + 50, y, x(k + 2), y);
         }
     }
@@ -89,7 +90,7 @@ inline void LoadBridged50()
 // Y = 100 + 120 r: its links start at X + 80, its capacitor hangs at X + 40.
 inline void LoadGrid5x10()
 {
-    circuit::Reset(TheSchema);
+    Reset(TheSchema);
     const int rows = 5, cols = 10;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
@@ -97,20 +98,20 @@ inline void LoadGrid5x10()
             if (c > 0)
                 Wire(x, y, x + 40, y);
             Wire(x + 40, y, x + 80, y);
-            circuit::Shunt(TheSchema, ctCapacitor, x + 40, y, circuit::Val(4e-12));
+            Shunt(TheSchema, ctCapacitor, x + 40, y, Val(4e-12));
             if (c + 1 < cols) {
-                circuit::Series(TheSchema, ctInductor, x + 80, y, circuit::Val(10e-9));
+                Series(TheSchema, ctInductor, x + 80, y, Val(10e-9));
                 Wire(x + 120, y, x + 200, y);
             }
             if (r + 1 < rows) {
-                AddComponent(TheSchema, ctInductor, x + 80, y + 20, 1, circuit::Val(10e-9), circuit::Val(0),
-                             circuit::Val(0), circuit::Val(0), circuit::Val(0));
+                AddComponent(TheSchema, ctInductor, x + 80, y + 20, 1, Val(10e-9), Val(0), Val(0), Val(0),
+                             Val(0));
                 Wire(x + 80, y + 40, x + 80, y + 120);
             }
         }
     }
-    circuit::Port1(TheSchema, 140, 100);
-    circuit::Port2(TheSchema, 100 + 200 * (cols - 1) + 80, 100 + 120 * (rows - 1));
+    Port1(TheSchema, 140, 100);
+    Port2(TheSchema, 100 + 200 * (cols - 1) + 80, 100 + 120 * (rows - 1));
     Drawn(1e6, 2e9);
 }
 
@@ -123,19 +124,18 @@ inline constexpr BipolarModel Bipolar3Model{100, 26, 50, 50e3, 10e-12, 1e-12, 0,
 // in series with a capacitor (17 nodes).
 inline void LoadBipolar3()
 {
-    using circuit::Val;
-    circuit::Reset(TheSchema);
+    Reset(TheSchema);
     const int y = 200;
-    circuit::Port1(TheSchema, 150, y);
+    Port1(TheSchema, 150, y);
     for (int k = 0; k < 3; ++k) {
         const int x = 100 + 300 * k;
-        circuit::Series(TheSchema, ctCapacitor, x + 50, y, Val(10e-9)); // (x+50, y) to the base
+        Series(TheSchema, ctCapacitor, x + 50, y, Val(10e-9)); // (x+50, y) to the base
         AddComponent(TheSchema, ctBipolar, x + 100, y, 1, Val(0), Val(0), Val(0), Val(0), Val(0));
         SetBipolarValues(TheSchema.drawdat.comps[TheSchema.drawdat.numcomps], Bipolar3Model);
-        circuit::Shunt(TheSchema, ctResistor, x + 90, y, Val(10e3));         // base
-        circuit::Shunt(TheSchema, ctResistor, x + 110, y + 20, Val(100));    // emitter
-        circuit::Series(TheSchema, ctResistor, x + 110, y + 20, Val(10));    // bypass
-        circuit::Shunt(TheSchema, ctCapacitor, x + 150, y + 20, Val(10e-9)); // its capacitor
+        Shunt(TheSchema, ctResistor, x + 90, y, Val(10e3));         // base
+        Shunt(TheSchema, ctResistor, x + 110, y + 20, Val(100));    // emitter
+        Series(TheSchema, ctResistor, x + 110, y + 20, Val(10));    // bypass
+        Shunt(TheSchema, ctCapacitor, x + 150, y + 20, Val(10e-9)); // its capacitor
         AddComponent(TheSchema, ctResistor, x + 110, y - 40, 1, Val(330), Val(0), Val(0), Val(0), Val(0));
         AddComponent(TheSchema, ctGround, x + 110, y - 50, 1, Val(0), Val(0), Val(0), Val(0), Val(0));
         Wire(x + 110, y - 20, x + 200, y - 20);
@@ -143,9 +143,9 @@ inline void LoadBipolar3()
         if (k < 2)
             Wire(x + 200, y, x + 350, y);
         else
-            circuit::Series(TheSchema, ctCapacitor, x + 200, y, Val(10e-9));
+            Series(TheSchema, ctCapacitor, x + 200, y, Val(10e-9));
     }
-    circuit::Port2(TheSchema, 100 + 600 + 240, y);
+    Port2(TheSchema, 100 + 600 + 240, y);
     Drawn(1e6, 500e6);
 }
 
@@ -178,20 +178,19 @@ inline void SCascadeData(T2pdatarray& set, int k)
 // a 10 ohm resistor, port 2 (12 nodes).
 inline void LoadSCascade5()
 {
-    using circuit::Val;
-    circuit::Reset(TheSchema);
+    Reset(TheSchema);
     const int y = 100;
-    circuit::Port1(TheSchema, 100, y);
-    circuit::Series(TheSchema, ctResistor, 100, y, Val(10));
+    Port1(TheSchema, 100, y);
+    Series(TheSchema, ctResistor, 100, y, Val(10));
     for (int k = 0; k < 5; ++k) {
         const int x = 170 + 100 * k; // pins (x - 30, y), (x + 30, y), common (x, y + 40)
         AddComponent(TheSchema, ctTwoPortBlock, x, y + 10, 1, Val(k + 1), Val(1), Val(1), Val(0), Val(0));
         AddComponent(TheSchema, ctGround, x, y + 50, 1, Val(0), Val(0), Val(0), Val(0), Val(0));
         SCascadeData(TheSchema.drawdat.twoportsets[k + 1], k);
-        circuit::Series(TheSchema, k < 4 ? ctInductor : ctResistor, x + 30, y, Val(k < 4 ? 5e-9 : 10));
+        Series(TheSchema, k < 4 ? ctInductor : ctResistor, x + 30, y, Val(k < 4 ? 5e-9 : 10));
     }
-    circuit::Port2(TheSchema, 640, y);
+    Port2(TheSchema, 640, y);
     Drawn(1e6, 2e9);
 }
 
-} // namespace bench
+} // namespace circuit
