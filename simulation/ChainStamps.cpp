@@ -61,11 +61,11 @@ bool TChainStamps::Add(TKind kind, int label, double value, const TcomponentRec*
              label,
              4,
              false,
+             0,
              value,
              comp,
              {},
-             -1,
-             0};
+             -1};
     for (int t = 0; t < 4; ++t) {
         const int row = entries[t][0], col = entries[t][1];
         if (row < 0 || row > N || col < 0 || col > N ||
@@ -154,11 +154,11 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
                            label,
                            1,
                            false,
+                           1,
                            p->Zo == 0 ? 1e18 : 1 / p->Zo,
                            nullptr,
                            {own, 0, 0, 0},
-                           own,
-                           1});
+                           own});
     }
     return true;
 }
@@ -166,17 +166,26 @@ bool TChainStamps::Build(const TDrawData& dd, int nodeCount, const int* slots)
 // Into the band's doubles, rows 1..n cleared; false when a part was too
 // large (or not finite) to rule a fault out. The ground entries are left out:
 // with harmless parts none can fault.
-bool TChainStamps::StampQuickly(double* band, double f)
+// A transistor's group: out of the loop, which the passive parts keep tight.
+[[gnu::noinline]] bool TChainStamps::AddBranch(const TEntry& e, double* band, double f)
 {
-    // A transistor's quotient may fault: the checked stamps fault where StampCircuit does.
-    try {
-        return StampSums(band, f);
-    } catch (const FloatFault&) {
-        return false;
+    double* const re = band;
+    double* const im = re + 1;
+    Tcomplex y;
+    if (e.kind == TKind::Bipolar)
+        BipolarAdmittances(*e.comp, f, y, Branches[0], Branches[1]);
+    else
+        y = Branches[e.kind == TKind::Base ? 0 : 1];
+    for (int t = 0; t < 4; ++t) {
+        if (e.live & 1 << t) {
+            re[e.at[t]] += t < 2 ? y.re : -y.re;
+            im[e.at[t]] += t < 2 ? y.im : -y.im;
+        }
     }
+    return !Large(y.re) && !Large(y.im);
 }
 
-bool TChainStamps::StampSums(double* band, double f)
+bool TChainStamps::StampQuickly(double* band, double f)
 {
     double* const re = band;
     double* const im = re + 1;
@@ -214,31 +223,14 @@ bool TChainStamps::StampSums(double* band, double f)
             im[at[3]] -= v;
             break;
         }
-        case TKind::Model:
-        case TKind::Bipolar:
-        case TKind::Base:
-        case TKind::Emitter: {
-            Tcomplex y;
-            if (e.kind == TKind::Model) {
-                y = e.comp->ctype == ctCapacitor ? CapacitorAdmittance(*e.comp, f)
-                                                 : InductorAdmittance(*e.comp, f);
-            } else if (e.kind == TKind::Bipolar) {
-                BipolarAdmittances(*e.comp, f, y, Branches[0], Branches[1]);
-            } else {
-                y = Branches[e.kind == TKind::Base ? 0 : 1];
-            }
+        case TKind::Model: {
+            const Tcomplex y = e.comp->ctype == ctCapacitor ? CapacitorAdmittance(*e.comp, f)
+                                                            : InductorAdmittance(*e.comp, f);
             harmless = harmless && !Large(y.re) && !Large(y.im);
             if (!e.floating) {
                 if (e.own >= 0) {
                     re[e.own] += y.re;
                     im[e.own] += y.im;
-                } else if (e.own == -2) {
-                    for (int t = 0; t < 4; ++t) {
-                        if (e.live & 1 << t) {
-                            re[at[t]] += t < 2 ? y.re : -y.re;
-                            im[at[t]] += t < 2 ? y.im : -y.im;
-                        }
-                    }
                 }
                 break;
             }
@@ -248,6 +240,9 @@ bool TChainStamps::StampSums(double* band, double f)
             }
             break;
         }
+        default: // a transistor's groups, rare enough to stay out of the switch's way
+            harmless = AddBranch(e, band, f) && harmless;
+            break;
         case TKind::Line: {
             Tcomplex self, mutual;
             TxLineAdmittances(*e.comp, f, self, mutual);
@@ -319,7 +314,12 @@ void TChainStamps::StampChecked(double f, int& current)
 bool TChainStamps::StampEntries(Tcomplex* entries, double f)
 {
     static_assert(sizeof(Tcomplex) == 2 * sizeof(double));
-    return StampQuickly(&entries[0].re, f);
+    // A transistor's quotient may fault: the checked stamps fault where StampCircuit does.
+    try {
+        return StampQuickly(&entries[0].re, f);
+    } catch (const FloatFault&) {
+        return false;
+    }
 }
 
 void TChainStamps::Stamp(TChainMatrix& m, double f)
@@ -327,7 +327,13 @@ void TChainStamps::Stamp(TChainMatrix& m, double f)
     // The band has the layout of the buffer's first part, two doubles an entry.
     static_assert(sizeof(Tcomplex) == 2 * sizeof(double) && sizeof(m[0]) == 3 * sizeof(Tcomplex));
     std::memset(static_cast<void*>(&m[1][0]), 0, sizeof(Tcomplex) * 3 * N);
-    if (!StampQuickly(&m[0][0].re, f)) {
+    // A transistor's quotient that faults is left to the checked stamps too.
+    bool quick = false;
+    try {
+        quick = StampQuickly(&m[0][0].re, f);
+    } catch (const FloatFault&) {
+    }
+    if (!quick) {
         std::fill(Buffer.begin(), Buffer.end(), 0.0);
         int current = -1;
         try {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TChainStamps
@@ -56,21 +57,21 @@ private:
     struct TEntry
     {
         TKind kind;
-        int part;      // 0 only the real part can be non-zero, 1 only the imaginary, 2 both
-        int label;     // the component 1..numcomps, or the port -1, -2
-        int count;     // entries: 4, a port's load 1
-        bool floating; // none in row or column 0
+        int part;          // 0 only the real part can be non-zero, 1 only the imaginary, 2 both
+        int label;         // the component 1..numcomps, or the port -1, -2
+        int count;         // entries: 4, a port's load 1
+        bool floating;     // none in row or column 0
+        std::uint8_t live; // the entries not in row or column 0, by bits
         double value;
         const TcomponentRec* comp;
         std::ptrdiff_t at[4];
         std::ptrdiff_t own; // of a pair with a pin on ground: the other pin's own entry; -1 both on ground
-        int live;           // otherwise the entries not in row or column 0, by bits
     };
     using TEntries = std::array<std::array<int, 2>, 4>;
     bool Add(TKind kind, int label, double value, const TcomponentRec* comp, const TEntries& entries);
     bool Add(TKind kind, int label, double value, const TcomponentRec* comp, int a, int b);
     bool StampQuickly(double* band, double f);
-    bool StampSums(double* band, double f);
+    bool AddBranch(const TEntry& e, double* band, double f);
     void StampChecked(double f, int& current);
 
     int N = 0;

@@ -271,17 +271,11 @@ private:
     template <int Sides> void SolveReplayed(TRunSystem* const* systems, int count);
 
     int N = 0;
-    bool Chain = false;           // every pattern entry next to the diagonal
-    bool Band = false;            // not a chain, but within the band
-    bool Narrowing = false;       // the pattern may still narrow
-    std::vector<int> PatEntries;  // offsets in Work of the pattern's entries, by row
-    TIndexSet SlotRows[101] = {}; // the pattern as given, whose entries have the slots
-    int SlotBase[101] = {};       // the slot before row i's first entry
-    int SlotCount = 1;
+    bool Chain = false;          // every pattern entry next to the diagonal
+    std::vector<int> PatEntries; // offsets in Work of the pattern's entries, by row
+    int SlotBase[101] = {};      // the slot before row i's first entry
     TPlan Plan;
     TPlanned Planned[MaxSystems];
-    TReplay Replay;
-    TReplayed Replayed[MaxSystems];
     // The matrix last cleared, once cleared in full.
     const TcomplexMatrix* FullyCleared = nullptr;
     TIndexSet PatRows[101] = {};   // pattern of the stamped matrix, by row
@@ -297,7 +291,13 @@ private:
     double Den[101] = {};          // rounded squared modulus of each pivot
     TChain Chains[MaxSystems];
     TChainMatrix Gathered; // the band of a full matrix
+    bool Band = false;     // not a chain, but within the band
     TBand Bands[MaxSystems];
     std::vector<Tcomplex> BandGathered; // the band of a full matrix or of a band
-    std::vector<int> EntryOf;           // the slot of each of PatEntries
+    bool Narrowing = false;             // the pattern may still narrow
+    TIndexSet SlotRows[101] = {};       // the pattern as given, whose entries have the slots
+    int SlotCount = 1;
+    std::vector<int> EntryOf; // the slot of each of PatEntries
+    TReplay Replay;
+    TReplayed Replayed[MaxSystems];
 };
