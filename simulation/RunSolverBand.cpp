@@ -18,6 +18,7 @@
 #include "simulation/RunSolver.h"
 
 #include <cmath>
+#include <cstddef>
 
 using namespace lu;
 
@@ -44,7 +45,7 @@ bool TRunSolver::BandScale(TBand& band)
 {
     const int n = N;
     for (int i = 1; i <= n; ++i) {
-        const Tcomplex* const e = band.in + (i - 1) * BandWidth + 1;
+        const Tcomplex* const e = band.in + static_cast<std::ptrdiff_t>(i - 1) * BandWidth + 1;
         double q[BandWidth];
         int best = 0;
         double bestQuick = QuickSquare(e[0]), second = 0;
@@ -189,7 +190,7 @@ template <int Sides, int Count, int Rows, bool Enter>
         }
         if (Enter) {
             const int i = j + 1 + BandLower;
-            bd.window[BandLower] = bd.in + (i - 1) * BandWidth + 1;
+            bd.window[BandLower] = bd.in + static_cast<std::ptrdiff_t>(i - 1) * BandWidth + 1;
             bd.windowScale[BandLower] = &bd.scales[i];
         }
     }

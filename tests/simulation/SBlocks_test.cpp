@@ -317,6 +317,7 @@ TEST(SBlocks, TwoPortConversionIsTheFormulasToTheBit)
         faults += wantFault;
         flags += wantFlag;
         if (!wantFault) {
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
             ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << trial;
         }
     }
