@@ -615,17 +615,7 @@ protected:
         AddComponent(TheSchema, ctTwoPortBlock, 300, 210, 1, Val(1), Val(1), Val(1), Val(0), Val(0));
         circuit::Ground(TheSchema, 300, 240);
         circuit::Port2(TheSchema, 330, 200);
-        T2pdatarray& set = TheSchema.drawdat.twoportsets[1];
-        set.name = "amp.s2p";
-        const Cx s[4] = {s11, s21, s12, s22};
-        for (int r = 1; r <= 2; ++r) {
-            set.rows[r][0] = r == 1 ? 90e6 : 110e6;
-            for (int k = 0; k < 4; ++k) {
-                set.rows[r][2 + 2 * k] = std::abs(s[k]);
-                set.rows[r][3 + 2 * k] = std::arg(s[k]);
-            }
-        }
-        set.rows[1][1] = 2;
+        circuit::FlatTwoPort(TheSchema, "amp.s2p", s11, s21, s12, s22);
         TheSchema.Xax = TXaxisRec{90e6, 110e6, 2, false, fmLinear};
     }
 

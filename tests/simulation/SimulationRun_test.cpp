@@ -692,26 +692,6 @@ TEST_F(SimulationRunTest, PortOneOnlyTableLeavesTheTransmissionColumnsEmpty)
     }
 }
 
-namespace {
-
-// The same S-parameters at 90 and 110 MHz in the block's slot 1.
-void FlatTwoPort(const char* name, Cx s11, Cx s21, Cx s12, Cx s22)
-{
-    T2pdatarray& set = TheSchema.drawdat.twoportsets[1];
-    set.name = name;
-    const Cx s[4] = {s11, s21, s12, s22};
-    for (int r = 1; r <= 2; ++r) {
-        set.rows[r][0] = r == 1 ? 90e6 : 110e6;
-        for (int k = 0; k < 4; ++k) {
-            set.rows[r][2 + 2 * k] = std::abs(s[k]);
-            set.rows[r][3 + 2 * k] = std::arg(s[k]);
-        }
-    }
-    set.rows[1][1] = 2;
-}
-
-} // namespace
-
 // A block whose data has no admittance form at a point refuses the whole run
 // with one message: no point stays, no table row, no file, whatever the output.
 TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
@@ -725,7 +705,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
             circuit::Reset(TheSchema);
             circuit::BlockOnPorts(TheSchema, kind, 1);
             if (kind == ctTwoPortBlock) {
-                FlatTwoPort("through.s2p", 0, 1, 1, 0);
+                circuit::FlatTwoPort(TheSchema, "through.s2p", 0, 1, 1, 0);
             } else {
                 T1pdatarray& set = TheSchema.drawdat.oneportsets[1];
                 set.name = "short.s1p";
@@ -762,7 +742,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
     // go again, and the file that was there stays as it was.
     circuit::Reset(TheSchema);
     circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
-    FlatTwoPort("through.s2p", 0, 1, 1, 0);
+    circuit::FlatTwoPort(TheSchema, "through.s2p", 0, 1, 1, 0);
     TheSchema.drawdat.twoportsets[1].rows[1][4] = 0.5; // S21 at 90 MHz
     TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
     for (int format : {pfRectangular, pfResultFile}) {
@@ -781,7 +761,7 @@ TEST_F(SimulationRunTest, ABlockWithoutAnAdmittanceFormRefusesTheWholeRun)
     // The match run meets its own frequency only, and matches nothing.
     circuit::Reset(TheSchema);
     circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
-    FlatTwoPort("through.s2p", 0, 1, 1, 0);
+    circuit::FlatTwoPort(TheSchema, "through.s2p", 0, 1, 1, 0);
     TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
     MatchMode = 1;
     MatchFrequency = 95e6;
@@ -819,7 +799,7 @@ TEST_F(SimulationRunTest, ABlockNearlyAThroughStillSimulates)
 {
     circuit::BlockOnPorts(TheSchema, ctTwoPortBlock, 1);
     const Cx t = std::polar(1.0, -1e-4);
-    FlatTwoPort("line.s2p", 0, t, t, 0);
+    circuit::FlatTwoPort(TheSchema, "line.s2p", 0, t, t, 0);
     TheSchema.Xax = TXaxisRec{90e6, 110e6, 4, false, fmLinear};
     TheSchema.Y1ax = TYaxisRec{0, 1, mwS21, ttLinear};
     TheSchema.Y2ax = TYaxisRec{0, 1, mwS11, ttLinear};

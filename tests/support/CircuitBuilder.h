@@ -205,6 +205,22 @@ inline void LowPass7(Tschema& s, const double (&g)[7])
     Port2(s, x, y);
 }
 
+// The same S-parameters at 90 and 110 MHz in two-port data slot 1.
+inline void FlatTwoPort(Tschema& s, const char* name, Cx s11, Cx s21, Cx s12, Cx s22)
+{
+    T2pdatarray& set = s.drawdat.twoportsets[1];
+    set.name = name;
+    const Cx sp[4] = {s11, s21, s12, s22};
+    for (int r = 1; r <= 2; ++r) {
+        set.rows[r][0] = r == 1 ? 90e6 : 110e6;
+        for (int k = 0; k < 4; ++k) {
+            set.rows[r][2 + 2 * k] = std::abs(sp[k]);
+            set.rows[r][3 + 2 * k] = std::arg(sp[k]);
+        }
+    }
+    set.rows[1][1] = 2;
+}
+
 inline void NegativeSeriesResistance(Tschema& s)
 {
     Reset(s);
