@@ -4,6 +4,7 @@
 // size, its pages and how far the first print raised the program's peak
 // memory (run one benchmark per process for that figure:
 // bench/compare_print.sh does). Offscreen.
+#include "bench/BenchApplication.h"
 #include "core/Environment.h"
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
@@ -25,17 +26,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "print_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: at exit Qt's own statics are gone before ours.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
 
 double PeakMegabytes()
 {
@@ -108,7 +98,7 @@ struct PrintSetting
 
 void Print(benchmark::State& state, What what)
 {
-    application();
+    BenchApplication();
     PrintSetting setting(what);
     if (what == What::Table && setting.graph.StringGrid1->rowCount() != 502) {
         state.SkipWithError("the table holds no 501 rows");

@@ -1,6 +1,7 @@
 // One step of tune mode on examples/lowpass7.cct: after a dialog's OK the
 // sheet is repainted and the sweep runs again, drawing the chart image of the
 // results window; the pending paints of both windows are served. Offscreen.
+#include "bench/BenchApplication.h"
 #include "core/SchemaFile.h"
 #include "core/Simdeclr.h"
 #include "editor/Cctedit.h"
@@ -18,19 +19,9 @@
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "tune_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void TuneStep(benchmark::State& state)
 {
-    application();
+    BenchApplication();
     // A program folder of its own: no configuration, no welcome schematic.
     QTemporaryDir folder;
     ProgramDir = folder.path().toStdString() + "/";
