@@ -252,7 +252,7 @@ TEST(ChainStamps, SlotsWithTransistorsAreStampCircuitsToTheBit)
             ASSERT_TRUE(stamps.StampEntries(entries.data(), f));
             for (int r = 1; r <= n; ++r)
                 for (int col = 1; col <= n; ++col)
-                    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): doubles only, equal bits on purpose
+                    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bits on purpose
                     EXPECT_EQ(std::memcmp(&entries[static_cast<std::size_t>(slots[r * (n + 1) + col])],
                                           &(*m)[r][col], sizeof(Tcomplex)),
                               0)
