@@ -495,7 +495,8 @@ void TSimulationRun::StampMatrix(TPoint& p)
     }
     if (Prepared || BandPrepared) {
         Tcomplex* const entries = Prepared ? p.entries.data() : &p.band[0][0];
-        std::fill(entries, entries + EntryTotal, Tcomplex{});
+        // All-zero bytes: one memset rather than a loop an entry at a time.
+        std::memset(static_cast<void*>(entries), 0, sizeof(Tcomplex) * EntryTotal);
         if (QuickStamps) {
             if (Stamps.StampEntries(entries, p.f))
                 return;
