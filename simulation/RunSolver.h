@@ -239,9 +239,10 @@ private:
     struct TReplayStep
     {
         int cand, candEnd;
-        int chosen; // the pivot's candidate, or -1
-        int pivot;  // its position
-        int row;    // the pivot row's matrix row
+        int chosen;            // the pivot's candidate, or -1
+        int others, othersEnd; // the other candidates' matrix rows, for the quick test
+        int pivot;             // its position
+        int row;               // the pivot row's matrix row
         int lower, lowerEnd;
         int upper, upperEnd;
     };
@@ -249,7 +250,7 @@ private:
     {
         bool valid = false;
         TReplayStep steps[101];
-        std::vector<int> candPos, candRows, lowerPos, lowerRows, upper;
+        std::vector<int> candPos, candRows, otherRows, lowerPos, lowerRows, upper;
         std::vector<int> clear; // offsets of the entries written beyond the pattern
         int hits = 0, misses = 0;
         bool off = false; // not for this pattern

@@ -49,7 +49,8 @@ void TRunSolver::BuildReplay(const int* pivots)
     const int stride = n + 1;
     TReplay& r = Replay;
     r.valid = false;
-    for (std::vector<int>* v : {&r.candPos, &r.candRows, &r.lowerPos, &r.lowerRows, &r.upper, &r.clear})
+    for (std::vector<int>* v :
+         {&r.candPos, &r.candRows, &r.otherRows, &r.lowerPos, &r.lowerRows, &r.upper, &r.clear})
         v->clear();
     TIndexSet rowSet[101], colSet[101], written[101];
     int rowAt[101];
@@ -76,6 +77,11 @@ void TRunSolver::BuildReplay(const int* pivots)
             r.candRows.push_back(rowAt[i]);
         });
         st.candEnd = size(r.candPos);
+        st.others = size(r.otherRows);
+        for (int k = st.cand; k < st.candEnd; ++k)
+            if (k != st.chosen)
+                r.otherRows.push_back(r.candRows[k]);
+        st.othersEnd = size(r.otherRows);
         st.pivot = pivot;
         if (pivot != j) {
             std::swap(rowAt[j], rowAt[pivot]);
@@ -135,10 +141,11 @@ void TRunSolver::BuildReplay(const int* pivots)
         const double te = QuickScaled(p.rows[rows[st.chosen]][j], p.scales[rows[st.chosen]]);
         const double below = te * (1 - Apart);
         clear = te > 0;
-        for (int k = st.cand; k < st.candEnd; ++k) {
-            const Tcomplex& e = p.rows[rows[k]][j];
-            const double t = QuickScaled(e, p.scales[rows[k]]);
-            clear &= k == st.chosen || ((t >= 0) & (t < below)) || ((e.re == 0.0) & (e.im == 0.0));
+        const int* const others = Replay.otherRows.data();
+        for (int k = st.others; k < st.othersEnd; ++k) {
+            const Tcomplex& e = p.rows[others[k]][j];
+            const double t = QuickScaled(e, p.scales[others[k]]);
+            clear &= ((t >= 0) & (t < below)) || ((e.re == 0.0) & (e.im == 0.0));
         }
     }
     if (!clear) {
