@@ -269,6 +269,7 @@ private:
     void BuildReplay(const int* pivots);
     bool ReplayedColumn(const TReplayStep& st, int j, TReplayed& p);
     void ReplayedElimination(const TReplayStep& st, int j, TReplayed& p);
+    void ReplayedBack(int s);
     template <int Sides> void SolveReplayed(TRunSystem* const* systems, int count);
 
     int N = 0;

@@ -221,6 +221,39 @@ void TRunSolver::BuildReplay(const int* pivots)
     }
 }
 
+// Back substitution of drive s for a full group that followed the replay,
+// the four systems' chains written out side by side: each waits on its
+// quotients, and with the others next to it the waits overlap. Each drive's
+// operations come in their own order, whatever the other's.
+[[gnu::always_inline]] inline void TRunSolver::ReplayedBack(int s)
+{
+    static_assert(MaxSystems == 4);
+    Tcomplex* x[MaxSystems];
+    for (int k = 0; k < MaxSystems; ++k)
+        x[k] = Replayed[k].b[s];
+    for (int i = N; i >= 1; --i) {
+        const TReplayStep& st = Replay.steps[i];
+        const int* const up = Replay.upper.data() + st.upper;
+        const int nu = st.upperEnd - st.upper;
+        const Tcomplex* const r0 = Replayed[0].rows[st.row];
+        const Tcomplex* const r1 = Replayed[1].rows[st.row];
+        const Tcomplex* const r2 = Replayed[2].rows[st.row];
+        const Tcomplex* const r3 = Replayed[3].rows[st.row];
+        Tcomplex s0 = x[0][i], s1 = x[1][i], s2 = x[2][i], s3 = x[3][i];
+        for (int q = 0; q < nu; ++q) {
+            const int c = up[q];
+            s0 = Sub(s0, Mul(r0[c], x[0][c]));
+            s1 = Sub(s1, Mul(r1[c], x[1][c]));
+            s2 = Sub(s2, Mul(r2[c], x[2][c]));
+            s3 = Sub(s3, Mul(r3[c], x[3][c]));
+        }
+        x[0][i] = Div(s0, r0[i], Replayed[0].den[i]);
+        x[1][i] = Div(s1, r1[i], Replayed[1].den[i]);
+        x[2][i] = Div(s2, r2[i], Replayed[2].den[i]);
+        x[3][i] = Div(s3, r3[i], Replayed[3].den[i]);
+    }
+}
+
 // The systems along the replay, stage by stage side by side. A system whose
 // pivot differs leaves with its drives as they came.
 template <int Sides> void TRunSolver::SolveReplayed(TRunSystem* const* systems, int count)
@@ -273,6 +306,14 @@ template <int Sides> void TRunSolver::SolveReplayed(TRunSystem* const* systems, 
         }
     }
     // Back substitution: the drives of all systems are independent chains.
+    bool all = count == MaxSystems;
+    for (int k = 0; k < count; ++k)
+        all = all && live(k);
+    if (all) {
+        for (int s = 0; s < Sides; ++s)
+            ReplayedBack(s);
+        return;
+    }
     for (int i = n; i >= 1; --i) {
         const TReplayStep& st = Replay.steps[i];
         const int* const up = Replay.upper.data() + st.upper;
