@@ -14,6 +14,11 @@ namespace lu {
 
 using L = long double;
 
+inline bool IsZero(const Tcomplex& z)
+{
+    return z.re == 0.0 && z.im == 0.0;
+}
+
 // Products summed in extended precision and rounded once, as CMul does.
 inline Tcomplex Mul(const Tcomplex& a, const Tcomplex& b)
 {

@@ -1,4 +1,5 @@
 #include "simulation/RunSolver.h"
+#include "simulation/IndexBits.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,27 +7,6 @@
 using namespace lu;
 
 namespace {
-
-inline std::uint64_t Bit(int i)
-{
-    return std::uint64_t(1) << i;
-}
-
-// Indexes below i (i up to 64).
-inline std::uint64_t Below(int i)
-{
-    return i >= 64 ? ~std::uint64_t(0) : Bit(i) - 1;
-}
-
-// Calls f(k) for every index of the set in ascending order.
-template <class F> inline void ForEach(std::uint64_t bits, F f)
-{
-    while (bits) {
-        const int k = std::countr_zero(bits);
-        bits &= bits - 1;
-        f(k);
-    }
-}
 
 const Tcomplex Zero = {0.0, 0.0};
 

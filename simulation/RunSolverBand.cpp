@@ -26,11 +26,6 @@ namespace {
 
 const Tcomplex Zero = {0.0, 0.0};
 
-inline bool IsZero(const Tcomplex& z)
-{
-    return z.re == 0.0 && z.im == 0.0;
-}
-
 // Zero for a finite value, not a number otherwise.
 inline double Check(const Tcomplex& z)
 {

@@ -13,6 +13,7 @@
 // rows' entries and the drives are checked as they are used: a point where
 // one is not finite, or whose column is all zero, goes to the bit sets from
 // the start, which solve it the way the plain LU does.
+#include "simulation/IndexBits.h"
 #include "simulation/RunSolver.h"
 
 #include <bit>
@@ -21,25 +22,6 @@
 using namespace lu;
 
 namespace {
-
-template <class F> inline void ForEach(std::uint64_t bits, F f)
-{
-    while (bits) {
-        const int k = std::countr_zero(bits);
-        bits &= bits - 1;
-        f(k);
-    }
-}
-
-inline std::uint64_t Bit(int i)
-{
-    return std::uint64_t(1) << i;
-}
-
-inline std::uint64_t Below(int i)
-{
-    return i >= 64 ? ~std::uint64_t(0) : Bit(i) - 1;
-}
 
 inline bool Finite(const Tcomplex& z)
 {

@@ -8,39 +8,12 @@
 // finite come out as they do there. Only the pivot search runs in full at
 // each column, and a point whose pivot differs goes to the plan, with its
 // drives as they came.
+#include "simulation/IndexBits.h"
 #include "simulation/RunSolver.h"
 
 #include <bit>
 
 using namespace lu;
-
-namespace {
-
-template <class F> inline void ForEach(std::uint64_t bits, F f)
-{
-    while (bits) {
-        const int k = std::countr_zero(bits);
-        bits &= bits - 1;
-        f(k);
-    }
-}
-
-inline std::uint64_t Bit(int i)
-{
-    return std::uint64_t(1) << i;
-}
-
-inline std::uint64_t Below(int i)
-{
-    return i >= 64 ? ~std::uint64_t(0) : Bit(i) - 1;
-}
-
-inline bool IsZero(const Tcomplex& z)
-{
-    return z.re == 0.0 && z.im == 0.0;
-}
-
-} // namespace
 
 // The bit sets' bookkeeping of Factor along the pivots given.
 void TRunSolver::BuildReplay(const int* pivots)
