@@ -3,10 +3,13 @@
 #include "core/Connections.h"
 #include "core/WireSpans.h"
 #include "platform/MessageBox.h"
+#include "simulation/WireLabels.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 int32_t NodeCount = 0;
@@ -38,12 +41,6 @@ struct TNetLabel
 {
     TPoint point;
     int32_t pins = 0;
-};
-
-struct TWireCopy
-{
-    TPoint start;
-    TPoint finish;
 };
 
 struct TDanglingEnd
@@ -83,13 +80,7 @@ private:
     // false: the label table is full.
     bool addNetLabel(TPoint p);
     void addMark(TPoint p);
-    bool isGroundPoint(TPoint p) const
-    {
-        for (const auto& g : grounds_)
-            if (g == p)
-                return true;
-        return false;
-    }
+    bool isGroundPoint(TPoint p) const { return grounds_.count(pointKey(p)) != 0; }
     template <class F> void forEachPin(F f)
     {
         for (int32_t i = 1; i <= d_.numcomps; ++i)
@@ -100,7 +91,9 @@ private:
     Tschema& schema_;
     TDrawData& d_;
     std::vector<TNetLabel> labels_;
-    std::vector<TPoint> grounds_;
+    // Where each label stands in labels_.
+    std::unordered_map<std::uint64_t, size_t> labelAt_;
+    std::unordered_set<std::uint64_t> grounds_;
     // The ports' lead ends before labels replace them: where their markers go.
     TPoint lead1_;
     TPoint lead2_;
@@ -165,13 +158,14 @@ bool TNumbering::addNetLabel(TPoint p)
 {
     if (p == kGroundNode)
         return true;
-    for (auto& label : labels_)
-        if (label.point == p) {
-            ++label.pins;
-            return true;
-        }
+    const auto at = labelAt_.find(pointKey(p));
+    if (at != labelAt_.end()) {
+        ++labels_[at->second].pins;
+        return true;
+    }
     if (static_cast<int32_t>(labels_.size()) == kMaxNetNodes)
         return false;
+    labelAt_.emplace(pointKey(p), labels_.size());
     labels_.push_back({p, 1});
     return true;
 }
@@ -210,20 +204,7 @@ void TNumbering::carryLabels()
     std::vector<TWireCopy> copy(static_cast<size_t>(n) + 1);
     for (int32_t j = 1; j <= n; ++j)
         copy[j] = {d_.shorts[j].start, d_.shorts[j].finish};
-
-    // One pass of label propagation over the copies.
-    for (int32_t k = 1; k <= n; ++k) {
-        for (int32_t j = 1; j <= n; ++j) {
-            if (j == k)
-                continue;
-            if (copy[k].finish == copy[j].start) {
-                copy[j].start = copy[k].start;
-            } else if (copy[k].start == copy[j].finish || copy[k].finish == copy[j].finish) {
-                copy[j].finish = copy[j].start;
-                copy[j].start = copy[k].start;
-            }
-        }
-    }
+    CarryWireLabels(copy);
     // Each copy now maps its finish to its label; a point relabelled by one
     // copy is compared again with the later ones. The copies by finish, in
     // order, give each point its chain of relabellings directly.
@@ -252,12 +233,15 @@ void TNumbering::carryLabels()
 bool TNumbering::groundPins()
 {
     grounds_.clear();
+    int32_t symbols = 0;
     for (int32_t i = 1; i <= d_.numcomps; ++i) {
         if (d_.comps[i].ctype != ctGround)
             continue;
-        if (static_cast<int32_t>(grounds_.size()) == kMaxGroundSymbols)
+        // Symbols count, not the points they stand on.
+        if (symbols == kMaxGroundSymbols)
             return refuse("Too many ground symbols (limit " + std::to_string(kMaxGroundSymbols) + ")");
-        grounds_.push_back(d_.comps[i].nodes[1]);
+        ++symbols;
+        grounds_.insert(pointKey(d_.comps[i].nodes[1]));
     }
     forEachPin([&](TPoint& p) {
         if (isGroundPoint(p))
@@ -270,6 +254,7 @@ bool TNumbering::groundPins()
 bool TNumbering::collectNodes()
 {
     labels_.clear();
+    labelAt_.clear();
     bool labelsFit = true;
     forEachPin([&](TPoint& p) { labelsFit = labelsFit && addNetLabel(p); });
     if (!labelsFit)
