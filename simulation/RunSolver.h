@@ -223,7 +223,7 @@ private:
         TPlanResult result;
     };
     void BuildPlan();
-    void LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector<int>& clear, Tcomplex** rows);
+    void LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector<int>& clear);
     int PlannedPivot(const TStep& st, int j, TPlanned& p);
     bool PlannedColumn(const TStep& st, int j, TPlanned& p);
     bool PlannedElimination(const TStep& st, int j, TPlanned& p);

@@ -102,13 +102,15 @@ void TRunSolver::BuildPlan()
         p.cols.assign(Plan.upper.size(), 0);
         p.saved[0].assign(static_cast<std::size_t>(stride), Tcomplex{});
         p.saved[1].assign(static_cast<std::size_t>(stride), Tcomplex{});
+        for (int i = 0; i <= n; ++i)
+            p.rows[i] = p.work.data() + static_cast<std::ptrdiff_t>(i) * stride;
     }
     Plan.valid = true;
 }
 
 // The stamped entries by position (or matrix row), everything the steps may
 // write cleared.
-void TRunSolver::LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector<int>& clear, Tcomplex** rows)
+void TRunSolver::LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector<int>& clear)
 {
     for (const int at : clear)
         w[at] = Tcomplex{};
@@ -126,8 +128,6 @@ void TRunSolver::LoadEntries(const TRunSystem& s, Tcomplex* w, const std::vector
         for (std::size_t k = 0; k < count; ++k)
             w[Plan.entries[k]] = m[PatEntries[k]];
     }
-    for (int i = 0; i <= N; ++i)
-        rows[i] = w + static_cast<std::ptrdiff_t>(i) * Plan.stride;
 }
 
 // FindPivot over the plan's candidates of column j. A zero takes the pivot
@@ -260,7 +260,7 @@ template <int Sides> void TRunSolver::SolvePlanned(TRunSystem* const* systems, i
         }
         p.b[0] = Chains[k].b[0];
         p.b[1] = Chains[k].b[1];
-        LoadEntries(*systems[k], p.work.data(), Plan.clear, p.rows);
+        LoadEntries(*systems[k], p.work.data(), Plan.clear);
         p.result = ScaleRows(p.rows, p.scales) ? TPlanResult::Solved : TPlanResult::Failed;
     }
     for (int j = 1; j <= n; ++j) {

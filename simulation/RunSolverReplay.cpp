@@ -96,8 +96,11 @@ void TRunSolver::BuildReplay(const int* pivots)
     for (int i = 1; i <= n; ++i)
         ForEach(written[i] & ~PatRows[i], [&](int c) { r.clear.push_back(i * stride + c); });
     // What another order wrote is cleared with the rest.
-    for (TReplayed& p : Replayed)
+    for (TReplayed& p : Replayed) {
         p.work.assign(static_cast<std::size_t>(stride) * stride, Tcomplex{});
+        for (int i = 0; i <= n; ++i)
+            p.rows[i] = p.work.data() + static_cast<std::ptrdiff_t>(i) * stride;
+    }
     r.valid = true;
 }
 
@@ -237,7 +240,7 @@ template <int Sides> void TRunSolver::SolveReplayed(TRunSystem* const* systems, 
         TReplayed& p = Replayed[k];
         p.b[0] = Chains[k].b[0];
         p.b[1] = Chains[k].b[1];
-        LoadEntries(*systems[k], p.work.data(), Replay.clear, p.rows);
+        LoadEntries(*systems[k], p.work.data(), Replay.clear);
         p.result = ScaleRows(p.rows, p.scales) ? TPlanResult::Solved : TPlanResult::Failed;
         for (int s = 0; s < Sides; ++s) {
             std::copy(p.b[s], p.b[s] + n + 1, Planned[k].saved[s].begin());
