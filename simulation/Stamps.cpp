@@ -433,6 +433,21 @@ template <class M> void StampCCCSTo(M& m, const TcomponentRec& c)
     add(m, pin(c, 4), pin(c, 4), real(Leak));
 }
 
+template <class M> void StampPortsTo(M& m, const TDrawData& dd)
+{
+    int number = 0;
+    for (const TportRec* p : {&dd.P1, &dd.P2}) {
+        ++number;
+        if (p->node.y != -1)
+            continue;
+        try {
+            add(m, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
+        } catch (const FloatFault& e) {
+            throw FloatFault(e.Kind(), "in Port " + std::to_string(number));
+        }
+    }
+}
+
 template <class M> void StampComponentTo(M& m, const TcomponentRec& c, const TDrawData& dd, double f)
 {
     switch (c.ctype) {
@@ -558,17 +573,7 @@ void StampComponent(TcomplexMatrix& m, const TcomponentRec& c, const TDrawData& 
 
 void StampPorts(TcomplexMatrix& m, const TDrawData& dd)
 {
-    int number = 0;
-    for (const TportRec* p : {&dd.P1, &dd.P2}) {
-        ++number;
-        if (p->node.y != -1)
-            continue;
-        try {
-            add(m, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
-        } catch (const FloatFault& e) {
-            throw FloatFault(e.Kind(), "in Port " + std::to_string(number));
-        }
-    }
+    StampPortsTo(m, dd);
 }
 
 void StampCircuit(TcomplexMatrix& m, const TDrawData& dd, double f)
@@ -591,9 +596,7 @@ bool StampCircuitEntries(Tcomplex* entries, int count, const int* slots, int n, 
     try {
         for (int i = 1; i <= dd.numcomps; ++i)
             StampComponentTo(t, dd.comps[i], dd, f);
-        for (const TportRec* p : {&dd.P1, &dd.P2})
-            if (p->node.y == -1)
-                add(t, p->node.x, p->node.x, real(p->Zo == 0 ? 1e18 : 1 / p->Zo));
+        StampPortsTo(t, dd);
     } catch (const FloatFault&) {
         return false;
     }
@@ -619,9 +622,7 @@ bool StampedEntries(const TDrawData& dd, double f, std::vector<std::pair<int, in
     } catch (const FloatFault&) {
         done = false;
     }
-    for (const TportRec* p : {&dd.P1, &dd.P2})
-        if (p->node.y == -1)
-            entries.push_back({p->node.x, p->node.x});
+    StampPortsTo(t, dd);
     ComplexOverflow = flagged;
     return done;
 }
