@@ -20,12 +20,6 @@ TNetlistSheet* gSheet = nullptr;
 
 constexpr TPoint kGroundNode{0, -1};
 
-std::uint64_t pointKey(TPoint p)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
-           static_cast<std::uint32_t>(p.y);
-}
-
 void errorBox(const std::string& text)
 {
     ShowMessageBox(text, MsgSymbol::Error, MsgButtons::Ok);
@@ -80,7 +74,7 @@ private:
     // false: the label table is full.
     bool addNetLabel(TPoint p);
     void addMark(TPoint p);
-    bool isGroundPoint(TPoint p) const { return grounds_.count(pointKey(p)) != 0; }
+    bool isGroundPoint(TPoint p) const { return grounds_.count(PointKey(p)) != 0; }
     template <class F> void forEachPin(F f)
     {
         for (int32_t i = 1; i <= d_.numcomps; ++i)
@@ -109,12 +103,12 @@ bool TNumbering::bridgeDanglingWireEnds()
     std::vector<std::uint64_t> ends;
     ends.reserve(2 * static_cast<size_t>(n));
     for (int32_t j = 1; j <= n; ++j) {
-        ends.push_back(pointKey(d_.shorts[j].start));
-        ends.push_back(pointKey(d_.shorts[j].finish));
+        ends.push_back(PointKey(d_.shorts[j].start));
+        ends.push_back(PointKey(d_.shorts[j].finish));
     }
     std::sort(ends.begin(), ends.end());
     auto touchesOther = [&](int32_t i, TPoint e) {
-        const auto range = std::equal_range(ends.begin(), ends.end(), pointKey(e));
+        const auto range = std::equal_range(ends.begin(), ends.end(), PointKey(e));
         const auto own = (d_.shorts[i].start == e ? 1 : 0) + (d_.shorts[i].finish == e ? 1 : 0);
         return range.second - range.first > own;
     };
@@ -158,14 +152,14 @@ bool TNumbering::addNetLabel(TPoint p)
 {
     if (p == kGroundNode)
         return true;
-    const auto at = labelAt_.find(pointKey(p));
+    const auto at = labelAt_.find(PointKey(p));
     if (at != labelAt_.end()) {
         ++labels_[at->second].pins;
         return true;
     }
     if (static_cast<int32_t>(labels_.size()) == kMaxNetNodes)
         return false;
-    labelAt_.emplace(pointKey(p), labels_.size());
+    labelAt_.emplace(PointKey(p), labels_.size());
     labels_.push_back({p, 1});
     return true;
 }
@@ -211,14 +205,14 @@ void TNumbering::carryLabels()
     std::vector<std::pair<std::uint64_t, int32_t>> byFinish;
     byFinish.reserve(static_cast<size_t>(n));
     for (int32_t j = 1; j <= n; ++j)
-        byFinish.push_back({pointKey(copy[j].finish), j});
+        byFinish.push_back({PointKey(copy[j].finish), j});
     std::sort(byFinish.begin(), byFinish.end());
     auto relabel = [&](TPoint& p) {
         int32_t after = 0;
         for (;;) {
             const auto it =
-                std::lower_bound(byFinish.begin(), byFinish.end(), std::make_pair(pointKey(p), after + 1));
-            if (it == byFinish.end() || it->first != pointKey(p))
+                std::lower_bound(byFinish.begin(), byFinish.end(), std::make_pair(PointKey(p), after + 1));
+            if (it == byFinish.end() || it->first != PointKey(p))
                 return;
             after = it->second;
             p = copy[after].start;
@@ -241,7 +235,7 @@ bool TNumbering::groundPins()
         if (symbols == kMaxGroundSymbols)
             return refuse("Too many ground symbols (limit " + std::to_string(kMaxGroundSymbols) + ")");
         ++symbols;
-        grounds_.insert(pointKey(d_.comps[i].nodes[1]));
+        grounds_.insert(PointKey(d_.comps[i].nodes[1]));
     }
     forEachPin([&](TPoint& p) {
         if (isGroundPoint(p))
@@ -299,7 +293,7 @@ void TNumbering::numberNodes()
     byLabel.reserve(labels_.size());
     for (int32_t k = 1; k <= NodeCount; ++k) {
         numberShaped = numberShaped || labels_[k - 1].point.y == -1;
-        byLabel.push_back({pointKey(labels_[k - 1].point), k});
+        byLabel.push_back({PointKey(labels_[k - 1].point), k});
     }
     std::sort(byLabel.begin(), byLabel.end());
     if (numberShaped) {
@@ -317,8 +311,8 @@ void TNumbering::numberNodes()
         }
     } else {
         auto number = [&](TPoint& p) {
-            const auto it = std::lower_bound(byLabel.begin(), byLabel.end(), std::make_pair(pointKey(p), 0));
-            if (it != byLabel.end() && it->first == pointKey(p))
+            const auto it = std::lower_bound(byLabel.begin(), byLabel.end(), std::make_pair(PointKey(p), 0));
+            if (it != byLabel.end() && it->first == PointKey(p))
                 p = TPoint{it->second, -1};
         };
         forEachPin(number);

@@ -5,12 +5,6 @@
 
 namespace {
 
-std::uint64_t pointKey(TPoint p)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
-           static_cast<std::uint32_t>(p.y);
-}
-
 // Wires by the point at one of their ends. An entry may be stale (the wire
 // has moved on) or repeated; the wire's own end decides.
 using TEndIndex = std::unordered_map<std::uint64_t, std::vector<int32_t>>;
@@ -26,15 +20,15 @@ void CarryWireLabels(std::vector<TWireCopy>& copy)
     const auto n = static_cast<int32_t>(copy.size()) - 1;
     TEndIndex byStart, byFinish;
     for (int32_t j = 1; j <= n; ++j) {
-        byStart[pointKey(copy[j].start)].push_back(j);
-        byFinish[pointKey(copy[j].finish)].push_back(j);
+        byStart[PointKey(copy[j].start)].push_back(j);
+        byFinish[PointKey(copy[j].finish)].push_back(j);
     }
     std::vector<int32_t> turn(static_cast<size_t>(n) + 1, 0);
     std::vector<int32_t> starts, finishes;
     // The wires whose end (start or finish) is at p now, each once, not wire
     // k; stale entries are dropped on the way.
     const auto collect = [&](TEndIndex& index, TPoint p, bool atStart, int32_t k, std::vector<int32_t>& out) {
-        const auto it = index.find(pointKey(p));
+        const auto it = index.find(PointKey(p));
         if (it == index.end())
             return;
         std::vector<int32_t>& wires = it->second;
@@ -61,18 +55,18 @@ void CarryWireLabels(std::vector<TWireCopy>& copy)
         for (const int32_t j : starts) {
             if (!(copy[j].start == label)) {
                 copy[j].start = label;
-                byStart[pointKey(label)].push_back(j);
+                byStart[PointKey(label)].push_back(j);
             }
         }
         for (const int32_t j : finishes) {
             const TPoint oldStart = copy[j].start;
             if (!(copy[j].finish == oldStart)) {
                 copy[j].finish = oldStart;
-                byFinish[pointKey(oldStart)].push_back(j);
+                byFinish[PointKey(oldStart)].push_back(j);
             }
             if (!(oldStart == label)) {
                 copy[j].start = label;
-                byStart[pointKey(label)].push_back(j);
+                byStart[PointKey(label)].push_back(j);
             }
         }
     }

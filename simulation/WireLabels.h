@@ -5,7 +5,15 @@
 
 #include "core/Simdeclr.h"
 
+#include <cstdint>
 #include <vector>
+
+// A point as one number, for hashing: x in the high half, y in the low.
+inline std::uint64_t PointKey(TPoint p)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
+           static_cast<std::uint32_t>(p.y);
+}
 
 struct TWireCopy
 {
