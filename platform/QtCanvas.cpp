@@ -340,8 +340,7 @@ void TQtCanvas::drawSegment(TCanvasPoint a, TCanvasPoint b)
 
 void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     setupPen();
     drawSegment(PenPos(), {x, y});
     MoveTo(x, y);
@@ -351,8 +350,7 @@ void TQtCanvas::Polyline(std::span<const TCanvasPoint> points)
 {
     if (points.size() < 2)
         return;
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     setupPen();
     if (!raster_) {
         // One figure on paper, when the picture holds it.
@@ -410,7 +408,6 @@ void TQtCanvas::fillShapeOnPaper(const QPainterPath& shape)
         return;
     const QColor colour = onPaper(BrushColor());
     if (!inverting(PenMode())) {
-        flushInvertedHatch();
         hatch(shape, BrushStyle(), colour);
         return;
     }
@@ -451,6 +448,12 @@ void TQtCanvas::hatch(const QPainterPath& shape, TBrushStyle style, const QColor
     painter_.restore();
 }
 
+void TQtCanvas::beginFigure()
+{
+    if (!inverting(PenMode()))
+        flushInvertedHatch();
+}
+
 void TQtCanvas::flushInvertedHatch()
 {
     if (invertedHatch_.isEmpty())
@@ -472,8 +475,7 @@ void TQtCanvas::Polygon(std::span<const TCanvasPoint> points)
     shape.addPolygon(poly);
     shape.closeSubpath();
     shape.setFillRule(Qt::OddEvenFill);
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     fillShape(shape);
     setupPen();
     if (raster_ && PenWidth() <= 1) {
@@ -489,8 +491,7 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     // Fill strictly inside the outline, so an inverting pen and brush do not
     // cancel each other on the border.
     if (box.width() > 2 && box.height() > 2) {
@@ -523,8 +524,7 @@ void TQtCanvas::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     QPainterPath shape;
     shape.addRect(box);
     fillShape(shape);
@@ -535,8 +535,7 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     const QRect box = boxOf(x1, y1, x2, y2);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     QPainterPath shape;
     shape.addEllipse(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1));
     fillShape(shape);
@@ -564,8 +563,7 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
     double span = angleOf(x4, y4) - a0;
     while (span <= 0)
         span += 360.0;
-    if (!inverting(PenMode()))
-        flushInvertedHatch();
+    beginFigure();
     setupPen();
     painter_.drawArc(r, static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }

@@ -68,9 +68,12 @@ private:
     void fillShapeOnPaper(const QPainterPath& shape);
     // Hatch lines 8 pixels apart, anchored to the canvas origin, inside the shape.
     void hatch(const QPainterPath& shape, TBrushStyle style, const QColor& colour);
-    // Draws the inverting hatch gathered so far; every figure that is not an
-    // inverting one calls it first, so the drawing order stays.
+    // Draws the inverting hatch gathered so far, so the drawing order stays.
     void flushInvertedHatch();
+    // Called first by every line and shape: one not in an inverting pen
+    // mode draws the gathered inverting hatch before itself (text, pixels,
+    // images and clips always do).
+    void beginFigure();
     QColor onPaper(int32_t colour) const;
 
     QPainter painter_;
