@@ -1,5 +1,6 @@
 #include "results/ResultsGlobals.h"
 
+#include "core/Simdeclr.h"
 #include "results/GraphCursor.h"
 #include "results/GraphDraw.h"
 #include "results/GraphStore.h"
@@ -13,8 +14,8 @@ void ResetResultsGlobals()
 {
     std::fill(std::begin(GraphPoints), std::end(GraphPoints), TGraphPoint{});
     PointCount = 0;
-    GraphKind = 1;
-    SweepKind = 1;
+    GraphKind = pfRectangular;
+    SweepKind = fmLinear;
     FullScale = 1.0;
     FreqStart = FreqStop = 0;
     Trace1Max = Trace1Min = 0;
