@@ -57,7 +57,7 @@ private:
 
 // One edit of a page, RealEdit<number>: its default text, label, unit text,
 // decimals and limits (plus and minus limit); on the resonance page also its
-// lock button.
+// lock button, SpeedButton<number>.
 struct TResonance_reactance::TRow
 {
     TRealEdit** edit;
@@ -68,7 +68,6 @@ struct TResonance_reactance::TRow
     int decimals;
     double limit;
     QPushButton** lock = nullptr;
-    const char* lockName = "";
 };
 
 namespace {
@@ -113,10 +112,10 @@ TResonance_reactance::TResonance_reactance(QWidget* parent)
             });
     addPage(TabSheet3, "TabSheet3", "Resonance/Reactance",
             {
-                {&RealEdit1, 1, "100MHz", "Resonant Frequency", "Hz", 3, 1e20, &SpeedButton1, "SpeedButton1"},
-                {&RealEdit2, 2, "50R", "Reactance (XL,XC)", "R", 3, 1e20, &SpeedButton2, "SpeedButton2"},
-                {&RealEdit4, 4, "", "Inductance", "H", 3, 1e20, &SpeedButton4, "SpeedButton4"},
-                {&RealEdit3, 3, "31.831pF", "Capacitance", "F", 3, 1e20, &SpeedButton3, "SpeedButton3"},
+                {&RealEdit1, 1, "100MHz", "Resonant Frequency", "Hz", 3, 1e20, &SpeedButton1},
+                {&RealEdit2, 2, "50R", "Reactance (XL,XC)", "R", 3, 1e20, &SpeedButton2},
+                {&RealEdit4, 4, "", "Inductance", "H", 3, 1e20, &SpeedButton4},
+                {&RealEdit3, 3, "31.831pF", "Capacitance", "F", 3, 1e20, &SpeedButton3},
             });
     // Its default is a value, shown in the edit's own format.
     RealEdit4->SetValue(79.577e-9);
@@ -208,7 +207,7 @@ void TResonance_reactance::addPage(QWidget*& sheet, const char* name, const char
             continue;
         }
         auto* b = new QPushButton("Lock", this);
-        b->setObjectName(row.lockName);
+        b->setObjectName(QString("SpeedButton%1").arg(row.number));
         b->setCheckable(true);
         b->setAutoDefault(false);
         *row.lock = b;
