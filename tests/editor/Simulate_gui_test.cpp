@@ -194,8 +194,9 @@ TEST_F(Simulate, DataWithoutAnAdmittanceFormIsRefusedWithOneBoxAndNoResults)
         circuit::Reset(TheSchema);
         circuit::BlockOnPorts(TheSchema, c.kind, 1);
         TheSchema.Xax = TXaxisRec{90e6, 110e6, 20, false, fmLinear};
-        TheSchema.Y1ax = TYaxisRec{-40, 10, c.kind == ctTwoPortBlock ? 2 : 1, 0}; // red: S21 or S11 in dB
-        TheSchema.Y2ax = TYaxisRec{-200, 200, mwS11, ttPhase};                    // blue: the phase of S11
+        // Red: S21 or S11 in dB; blue: the phase of S11.
+        TheSchema.Y1ax = TYaxisRec{-40, 10, c.kind == ctTwoPortBlock ? mwS21 : mwS11, ttVoltageDb};
+        TheSchema.Y2ax = TYaxisRec{-200, 200, mwS11, ttPhase};
         window->PaintBox1Paint();
         // The data comes in through the block's own dialog.
         auto load = [this, &c](const char* data) {
