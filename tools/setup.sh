@@ -3,7 +3,7 @@
 set -euo pipefail
 
 TARVO_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
-    libbenchmark-dev clang libclang-rt-14-dev clang-format-14 clang-tidy fonts-dejavu-core locales poppler-utils)
+    libbenchmark-dev clang libclang-rt-14-dev clang-format-14 clang-tidy-14 fonts-dejavu-core locales poppler-utils)
 
 # For bench/compare_ngspice.sh only, which installs them when missing.
 TARVO_BENCH_PACKAGES=(ngspice)
