@@ -7,25 +7,16 @@
 #include "core/Symbols.h"
 #include "core/Useful.h"
 #include "core/cplxmath.h"
+#include "tests/support/StatePieces.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// One piece of state: how a test may leave it, and whether it is as a
-// program starts.
-struct Piece
-{
-    const char* name;
-    std::function<void()> disturb;
-    std::function<bool()> atStart;
-};
 
 bool zeroComponent(const TcomponentRec& c)
 {
@@ -68,7 +59,7 @@ TEST(CoreGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
     SaveSchemaFile(*std::make_unique<Tschema>(), freshFile);
 
     TDrawData& d = TheSchema.drawdat;
-    const std::vector<Piece> pieces = {
+    const std::vector<StatePiece> pieces = {
         {"document as saved",
          [&] {
              SetEnvironmentDefaults(Environment);
@@ -200,13 +191,7 @@ TEST(CoreGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
     };
 
     SetResultsWindowState(nullptr);
-    for (const Piece& p : pieces)
-        p.disturb();
-    for (const Piece& p : pieces)
-        EXPECT_FALSE(p.atStart()) << p.name << " was not disturbed";
-    ResetCoreGlobals();
-    for (const Piece& p : pieces)
-        EXPECT_TRUE(p.atStart()) << p.name;
+    ExpectResetRestores(pieces, ResetCoreGlobals);
 }
 
 // The templates and tables come back where they are used.

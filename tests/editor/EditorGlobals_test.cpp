@@ -4,19 +4,12 @@
 #include "editor/EditorState.h"
 #include "editor/SBlockedit.h"
 #include "editor/Startnotice.h"
+#include "tests/support/StatePieces.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-struct Piece
-{
-    const char* name;
-    std::function<void()> disturb;
-    std::function<bool()> atStart;
-};
 
 bool emptyWorkingSet(const T2pdatarray& set)
 {
@@ -35,7 +28,7 @@ bool emptyWorkingSet(const T2pdatarray& set)
 // activation pending, no help file or program folder, empty working sets.
 TEST(EditorGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
 {
-    const std::vector<Piece> pieces = {
+    const std::vector<StatePiece> pieces = {
         {"ToolMode", [] { ToolMode = tmWire; }, [] { return ToolMode == tmSelect; }},
         {"PlaceOrientation", [] { PlaceOrientation = 2; }, [] { return PlaceOrientation == 1; }},
         {"Tracking", [] { Tracking = true; }, [] { return !Tracking; }},
@@ -83,11 +76,5 @@ TEST(EditorGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
          [] { return emptyWorkingSet(OnePortWorkingSet); }},
     };
 
-    for (const Piece& p : pieces)
-        p.disturb();
-    for (const Piece& p : pieces)
-        EXPECT_FALSE(p.atStart()) << p.name << " was not disturbed";
-    ResetEditorGlobals();
-    for (const Piece& p : pieces)
-        EXPECT_TRUE(p.atStart()) << p.name;
+    ExpectResetRestores(pieces, ResetEditorGlobals);
 }

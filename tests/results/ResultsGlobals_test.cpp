@@ -5,19 +5,12 @@
 #include "results/GraphStore.h"
 #include "results/MultiSweep.h"
 #include "results/PrintFiles.h"
+#include "tests/support/StatePieces.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-struct Piece
-{
-    const char* name;
-    std::function<void()> disturb;
-    std::function<bool()> atStart;
-};
 
 bool zeroPoint(const TGraphPoint& p)
 {
@@ -35,7 +28,7 @@ TEST(ResultsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
 {
     const std::string document = "/home/me/lowpass7.cct";
     int deferredRun = 0;
-    const std::vector<Piece> pieces = {
+    const std::vector<StatePiece> pieces = {
         {"GraphPoints",
          [] {
              StoreStartPlot(2, 2);
@@ -119,13 +112,7 @@ TEST(ResultsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
          }},
     };
 
-    for (const Piece& p : pieces)
-        p.disturb();
-    for (const Piece& p : pieces)
-        EXPECT_FALSE(p.atStart()) << p.name << " was not disturbed";
-    ResetResultsGlobals();
-    for (const Piece& p : pieces)
-        EXPECT_TRUE(p.atStart()) << p.name;
+    ExpectResetRestores(pieces, ResetResultsGlobals);
     // A dropped request never runs.
     EXPECT_EQ(deferredRun, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "results/widgets/Graph.h"
 #include "results/widgets/PrntPrev.h"
+#include "tests/support/StatePieces.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -12,21 +12,9 @@
 // set to the schematic, no repaint running.
 TEST(ResultsWidgetsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
 {
-    struct Piece
-    {
-        const char* name;
-        std::function<void()> disturb;
-        std::function<bool()> atStart;
-    };
-    const std::vector<Piece> pieces = {
+    const std::vector<StatePiece> pieces = {
         {"PrintSchematic", [] { PrintSchematic = false; }, [] { return PrintSchematic; }},
         {"Painting", [] { Painting = true; }, [] { return !Painting; }},
     };
-    for (const Piece& p : pieces)
-        p.disturb();
-    for (const Piece& p : pieces)
-        EXPECT_FALSE(p.atStart()) << p.name << " was not disturbed";
-    ResetResultsWidgetsGlobals();
-    for (const Piece& p : pieces)
-        EXPECT_TRUE(p.atStart()) << p.name;
+    ExpectResetRestores(pieces, ResetResultsWidgetsGlobals);
 }

@@ -4,19 +4,12 @@
 #include "simulation/Netlist.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/cLUdec.h"
+#include "tests/support/StatePieces.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-struct Piece
-{
-    const char* name;
-    std::function<void()> disturb;
-    std::function<bool()> atStart;
-};
 
 void otherMatchStep(const Tcomplex&, const Tcomplex&, const Tcomplex&, const Tcomplex&)
 {
@@ -30,7 +23,7 @@ void otherMatchStep(const Tcomplex&, const Tcomplex&, const Tcomplex&, const Tco
 // nodes, no LU fault, the real matching step.
 TEST(SimulationGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
 {
-    const std::vector<Piece> pieces = {
+    const std::vector<StatePiece> pieces = {
         {"ToleranceMode", [] { ToleranceMode = 3; }, [] { return ToleranceMode == 0; }},
         {"SecondToleranceMode", [] { SecondToleranceMode = -1; }, [] { return SecondToleranceMode == 0; }},
         {"MatchMode", [] { MatchMode = 3; }, [] { return MatchMode == 0; }},
@@ -55,11 +48,5 @@ TEST(SimulationGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
         {"LUMathError", [] { LUMathError = true; }, [] { return !LUMathError; }},
     };
 
-    for (const Piece& p : pieces)
-        p.disturb();
-    for (const Piece& p : pieces)
-        EXPECT_FALSE(p.atStart()) << p.name << " was not disturbed";
-    ResetSimulationGlobals();
-    for (const Piece& p : pieces)
-        EXPECT_TRUE(p.atStart()) << p.name;
+    ExpectResetRestores(pieces, ResetSimulationGlobals);
 }
