@@ -95,6 +95,9 @@ public:
     // Systems with as many right-hand sides each: the same as solving one
     // after the other.
     void Solve(TRunSystem* const* systems, int count);
+    // Systems the replay of a pivot order solved since BeginPattern: whether
+    // the replay holds along a sweep shows only here.
+    int ReplayedSystems() const { return Replay.hits; }
 
 private:
     using TIndexSet = std::uint64_t;

@@ -406,6 +406,7 @@ TEST(RunSolver, RepeatedPivotOrdersMatchThePlainLu)
     auto systems = std::make_unique<System[]>(TRunSolver::MaxSystems);
     TRunSolver solver;
     int compared = 0;
+    int replayed = 0;
     for (int trial = 0; trial < 40; ++trial) {
         SCOPED_TRACE(trial);
         const int n = 4 + trial % 30;
@@ -432,8 +433,11 @@ TEST(RunSolver, RepeatedPivotOrdersMatchThePlainLu)
             }
             compared += ExpectLikePlain(solver, systems.get(), count, n, FormFor(solver, point / 4));
         }
+        replayed += solver.ReplayedSystems();
     }
     EXPECT_GT(compared, 1000);
+    // The pivot orders repeat often enough for the replay to take a good share.
+    EXPECT_GT(replayed, 100);
 }
 
 // A long sweep of one pattern: points repeat earlier values, and failing
