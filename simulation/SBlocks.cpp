@@ -138,16 +138,6 @@ Tcomplex ApplySBlockTolerance(const Tcomplex& pair, double magFactor, double ang
     return r;
 }
 
-// The divisor's square is 2500, and a product with 50 is exact in extended
-// precision, so the double product rounds it the same way (a zero keeps the
-// sign the sum gives it).
-Tcomplex DivideBy50(const Tcomplex& a)
-{
-    const double re = a.re * 50.0 - a.im * -0.0;
-    const double im = a.im * 50.0 + a.re * -0.0;
-    return {re / 2500.0, im / 2500.0};
-}
-
 namespace {
 
 // CDiv(a, b) where dd is b's squared modulus as CDiv rounds it.

@@ -46,8 +46,16 @@ Tcomplex InterpolateOnePortSet(const T1pdatarray& set, double f, int& segment);
 Tcomplex ApplySBlockTolerance(const Tcomplex& pair, double magFactor, double angleFactor);
 
 TBlockYMatrix TwoPortSToYMatrix(const TSPairs& s);
-// CDiv(a, (50, 0)) to the bit, in double arithmetic.
-Tcomplex DivideBy50(const Tcomplex& a);
+// CDiv(a, (50, 0)) to the bit, in double arithmetic. The divisor's square
+// is 2500, and a product with 50 is exact in extended precision, so the
+// double product rounds it the same way (a zero keeps the sign the sum gives
+// it). Inline: nine per block and point.
+inline Tcomplex DivideBy50(const Tcomplex& a)
+{
+    const double re = a.re * 50.0 - a.im * -0.0;
+    const double im = a.im * 50.0 + a.re * -0.0;
+    return {re / 2500.0, im / 2500.0};
+}
 Tcomplex OnePortSToAdmittance(const Tcomplex& s11);
 
 // Empty when the set can be interpolated, otherwise what is wrong with it
