@@ -7,7 +7,7 @@
 #include "core/Symbols.h"
 #include "core/Useful.h"
 #include "core/cplxmath.h"
-#include "tests/support/StatePieces.h"
+#include "tests/support/GlobalStates.h"
 #include "tests/support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -48,8 +48,8 @@ template <class Set> bool emptySet(const Set& set)
 } // namespace
 
 // Everything the core owns set to values no fresh program has, one reset,
-// and every piece is as at the start: zero, false or empty, zoom 1:1.
-TEST(CoreGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
+// and every state is as at the start: zero, false or empty, zoom 1:1.
+TEST(CoreGlobals, ResetGivesEveryStateItsValueAtProgramStart)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -59,7 +59,7 @@ TEST(CoreGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
     SaveSchemaFile(*std::make_unique<Tschema>(), freshFile);
 
     TDrawData& d = TheSchema.drawdat;
-    const std::vector<StatePiece> pieces = {
+    const std::vector<TGlobalState> states = {
         {"document as saved",
          [&] {
              SetEnvironmentDefaults(Environment);
@@ -191,7 +191,7 @@ TEST(CoreGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
     };
 
     SetResultsWindowState(nullptr);
-    ExpectResetRestores(pieces, ResetCoreGlobals);
+    ExpectResetRestores(states, ResetCoreGlobals);
 }
 
 // The templates and tables come back where they are used.

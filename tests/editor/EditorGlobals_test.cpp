@@ -4,7 +4,7 @@
 #include "editor/EditorState.h"
 #include "editor/SBlockedit.h"
 #include "editor/Startnotice.h"
-#include "tests/support/StatePieces.h"
+#include "tests/support/GlobalStates.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -23,12 +23,12 @@ bool emptyWorkingSet(const T2pdatarray& set)
 } // namespace
 
 // Everything the editor owns set as a session leaves it, one reset, and every
-// piece is as a program starts: the select tool on a fresh, unmodified
+// state is as a program starts: the select tool on a fresh, unmodified
 // schematic with no chain, no anchor and no dialog's component, no first
 // activation pending, no help file or program folder, empty working sets.
-TEST(EditorGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
+TEST(EditorGlobals, ResetGivesEveryStateItsValueAtProgramStart)
 {
-    const std::vector<StatePiece> pieces = {
+    const std::vector<TGlobalState> states = {
         {"ToolMode", [] { ToolMode = tmWire; }, [] { return ToolMode == tmSelect; }},
         {"PlaceOrientation", [] { PlaceOrientation = 2; }, [] { return PlaceOrientation == 1; }},
         {"Tracking", [] { Tracking = true; }, [] { return !Tracking; }},
@@ -76,5 +76,5 @@ TEST(EditorGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
          [] { return emptyWorkingSet(OnePortWorkingSet); }},
     };
 
-    ExpectResetRestores(pieces, ResetEditorGlobals);
+    ExpectResetRestores(states, ResetEditorGlobals);
 }

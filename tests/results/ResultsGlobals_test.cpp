@@ -5,7 +5,7 @@
 #include "results/GraphStore.h"
 #include "results/MultiSweep.h"
 #include "results/PrintFiles.h"
-#include "tests/support/StatePieces.h"
+#include "tests/support/GlobalStates.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -21,14 +21,14 @@ bool zeroPoint(const TGraphPoint& p)
 } // namespace
 
 // Everything the result store owns set as a run and a window leave it, one
-// reset, and every piece is as a program starts: an empty store for a
+// reset, and every state is as a program starts: an empty store for a
 // rectangular linear plot at full scale 1, zero mappings and markers, no
 // overlay, no multi-sweep and no request waiting for one, no print file.
-TEST(ResultsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
+TEST(ResultsGlobals, ResetGivesEveryStateItsValueAtProgramStart)
 {
     const std::string document = "/home/me/lowpass7.cct";
     int deferredRun = 0;
-    const std::vector<StatePiece> pieces = {
+    const std::vector<TGlobalState> states = {
         {"GraphPoints",
          [] {
              StoreStartPlot(2, 2);
@@ -112,7 +112,7 @@ TEST(ResultsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
          }},
     };
 
-    ExpectResetRestores(pieces, ResetResultsGlobals);
+    ExpectResetRestores(states, ResetResultsGlobals);
     // A dropped request never runs.
     EXPECT_EQ(deferredRun, 0);
 }

@@ -2,7 +2,7 @@
 
 #include "results/widgets/Graph.h"
 #include "results/widgets/PrntPrev.h"
-#include "tests/support/StatePieces.h"
+#include "tests/support/GlobalStates.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -10,11 +10,11 @@
 // The results windows' flags as the results window's Print and a repaint cut
 // short leave them are, after the reset, as a program starts: the preview
 // set to the schematic, no repaint running.
-TEST(ResultsWidgetsGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
+TEST(ResultsWidgetsGlobals, ResetGivesEveryStateItsValueAtProgramStart)
 {
-    const std::vector<StatePiece> pieces = {
+    const std::vector<TGlobalState> states = {
         {"PrintSchematic", [] { PrintSchematic = false; }, [] { return PrintSchematic; }},
         {"Painting", [] { Painting = true; }, [] { return !Painting; }},
     };
-    ExpectResetRestores(pieces, ResetResultsWidgetsGlobals);
+    ExpectResetRestores(states, ResetResultsWidgetsGlobals);
 }

@@ -4,7 +4,7 @@
 #include "simulation/Netlist.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/cLUdec.h"
-#include "tests/support/StatePieces.h"
+#include "tests/support/GlobalStates.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -18,12 +18,12 @@ void otherMatchStep(const Tcomplex&, const Tcomplex&, const Tcomplex&, const Tco
 } // namespace
 
 // Everything the engine owns set as a test may leave it, one reset, and every
-// piece is as a program starts: nominal runs, no Auto Match request with the
+// state is as a program starts: nominal runs, no Auto Match request with the
 // options it starts with, no circles, the range question not declined, no
 // nodes, no LU fault, the real matching step.
-TEST(SimulationGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
+TEST(SimulationGlobals, ResetGivesEveryStateItsValueAtProgramStart)
 {
-    const std::vector<StatePiece> pieces = {
+    const std::vector<TGlobalState> states = {
         {"ToleranceMode", [] { ToleranceMode = 3; }, [] { return ToleranceMode == 0; }},
         {"SecondToleranceMode", [] { SecondToleranceMode = -1; }, [] { return SecondToleranceMode == 0; }},
         {"MatchMode", [] { MatchMode = 3; }, [] { return MatchMode == 0; }},
@@ -48,5 +48,5 @@ TEST(SimulationGlobals, ResetGivesEveryPieceItsValueAtProgramStart)
         {"LUMathError", [] { LUMathError = true; }, [] { return !LUMathError; }},
     };
 
-    ExpectResetRestores(pieces, ResetSimulationGlobals);
+    ExpectResetRestores(states, ResetSimulationGlobals);
 }
