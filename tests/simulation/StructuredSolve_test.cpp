@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -106,19 +107,45 @@ TEST(SimulationRunPlain, LinesAndWelcomeAreTheSameToTheBit)
     ExpectSameRuns("welcome.cct");
 }
 
-// A fault at a point that is solved together with others: the points before
-// it reach the results, then the fault ends the run, as one point at a time.
-TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
+namespace {
+
+// The same circuit run with the structured solve (index 0) and the plain
+// LU (1): the fault each ended with, if any, and the points it delivered.
+struct TFaultRuns
 {
+    std::string faults[2];
+    RecordingSink sinks[2];
+};
+
+TFaultRuns RunBothWays(const std::function<void()>& load)
+{
+    TFaultRuns r;
     auto structured = std::make_unique<TSimulationRun>();
     auto plain = std::make_unique<TSimulationRun>();
     plain->PlainSolve = true;
     NullSheet sheet;
-    std::string faults[2];
-    RecordingSink sinks[2];
     int k = 0;
     for (TSimulationRun* run : {structured.get(), plain.get()}) {
         ResetSimulationProgramState();
+        load();
+        ScriptedMessageBoxes none;
+        try {
+            run->Execute(r.sinks[k], sheet);
+        } catch (const FloatFault& e) {
+            r.faults[k] = e.what();
+        }
+        ++k;
+    }
+    return r;
+}
+
+} // namespace
+
+// A fault at a point that is solved together with others: the points before
+// it reach the results, then the fault ends the run, as one point at a time.
+TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
+{
+    const TFaultRuns r = RunBothWays([] {
         circuit::Reset(TheSchema);
         circuit::Port1(TheSchema, 100, 100);
         circuit::Series(TheSchema, ctResistor, 100, 100, circuit::Val(50));
@@ -129,14 +156,9 @@ TEST(SimulationRunPlain, FaultInsideAGroupOfPointsComesAfterThePointsBefore)
         TheSchema.plotformat = pfSmithImpedance;
         TheSchema.polarmeaswhat = mwS21;
         TheSchema.Xax = TXaxisRec{1e9, 11e9, 10, false, fmLinear};
-        ScriptedMessageBoxes none;
-        try {
-            run->Execute(sinks[k], sheet);
-        } catch (const FloatFault& e) {
-            faults[k] = e.what();
-        }
-        ++k;
-    }
+    });
+    const auto& faults = r.faults;
+    const auto& sinks = r.sinks;
     EXPECT_EQ(faults[0], "Floating point overflow");
     EXPECT_EQ(faults[0], faults[1]);
     ASSERT_EQ(sinks[0].points.size(), 3u);
@@ -269,15 +291,7 @@ TEST(SimulationRunPlain, PartsBeyondTheRangeFaultWhereThePlainRunDoes)
                           {1e305, 0, 0, "Floating point overflow\nin C"}};
     for (const Case& cs : cases) {
         for (void (*load)() : {circuit::LoadBridged50, circuit::LoadGrid5x10, circuit::LoadBipolar3}) {
-            auto structured = std::make_unique<TSimulationRun>();
-            auto plain = std::make_unique<TSimulationRun>();
-            plain->PlainSolve = true;
-            NullSheet sheet;
-            std::string faults[2];
-            RecordingSink sinks[2];
-            int k = 0;
-            for (TSimulationRun* run : {structured.get(), plain.get()}) {
-                ResetSimulationProgramState();
+            const TFaultRuns r = RunBothWays([&] {
                 load();
                 TDrawData& dd = TheSchema.drawdat;
                 for (int i = dd.numcomps; i >= 1; --i) {
@@ -290,14 +304,9 @@ TEST(SimulationRunPlain, PartsBeyondTheRangeFaultWhereThePlainRunDoes)
                 TheSchema.plotformat = pfSmithImpedance;
                 TheSchema.polarmeaswhat = mwS21;
                 AutoscaleAsked = true;
-                ScriptedMessageBoxes none;
-                try {
-                    run->Execute(sinks[k], sheet);
-                } catch (const FloatFault& e) {
-                    faults[k] = e.what();
-                }
-                ++k;
-            }
+            });
+            const auto& faults = r.faults;
+            const auto& sinks = r.sinks;
             EXPECT_EQ(faults[0].rfind(cs.fault, 0), 0u) << faults[0];
             EXPECT_EQ(faults[0], faults[1]);
             ASSERT_EQ(sinks[0].points.size(), sinks[1].points.size());
